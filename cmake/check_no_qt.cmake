@@ -1,0 +1,15 @@
+# Fails when a file of the core (rules, texts, control model, control models, platform
+# interfaces and fakes) includes a Qt header.
+file(GLOB_RECURSE files
+    ${ROOT}/game/*.h ${ROOT}/game/*.cpp ${ROOT}/lang/*.h ${ROOT}/lang/*.cpp
+    ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp ${ROOT}/controls/*.h ${ROOT}/controls/*.cpp
+    ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp)
+foreach(f ${files})
+    if(f MATCHES "/qt/")
+        continue()
+    endif()
+    file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q[A-Za-z]")
+    if(hits)
+        message(FATAL_ERROR "${f} includes a Qt header: ${hits}")
+    endif()
+endforeach()

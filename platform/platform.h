@@ -1,0 +1,110 @@
+// platform.h: the few services the game needs from the world outside the process.
+// Each sits behind a small interface so that the rules run the same on Qt and in the
+// tests, where a virtual clock, scripted dice and an in-memory settings store stand in.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vz {
+
+// Monotonic counter with its frequency (counts per second); paces the token's walk.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t counter() = 0;
+    virtual std::int64_t frequency() = 0; // 0 when the counter cannot be had
+};
+
+// Lets the window process what is pending while a long handler (the walk) waits.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // Processes pending events and sleeps until `deadline` (a Clock counter value) or the
+    // next event, whichever comes first. Never spins.
+    virtual void waitUntil(std::int64_t deadline) = 0;
+};
+
+// Uniform draws in [0, 1), reseeded from the time of day at every new game.
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual void seedFromTime() = 0;
+    virtual double next() = 0;
+};
+
+// Per-user settings store: application, section, key.
+class Settings {
+public:
+    virtual ~Settings() = default;
+    virtual std::optional<std::string> read(const std::string& section, const std::string& key) = 0;
+    virtual bool write(const std::string& section, const std::string& key, const std::string& value) = 0;
+};
+
+// English name of the language of the user's locale ("Croatian"), or empty.
+class Locale {
+public:
+    virtual ~Locale() = default;
+    virtual std::string userLanguageName() = 0;
+};
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual bool open(const std::string& url) = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual double widthTwips() = 0;
+    virtual double heightTwips() = 0;
+    virtual double twipsPerPixel() = 0;
+};
+
+// The main window as the window system sees it. Places are in twips.
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual double left() = 0;
+    virtual double top() = 0;
+    virtual void move(double left, double top) = 0;
+    virtual void show() = 0;
+    virtual bool shown() = 0; // false until first shown
+    virtual void minimise() = 0;
+    virtual void activate() = 0; // take the input focus
+    virtual void setTitle(const std::string& title) = 0;
+    // False where the window system does not let a program place its own window
+    // (Wayland); the drag then hands the move to the window system.
+    virtual bool canPlaceItself() = 0;
+    virtual void startSystemMove() = 0;
+};
+
+class Process {
+public:
+    virtual ~Process() = default;
+    [[noreturn]] virtual void exitNow(int code) = 0;
+};
+
+// Everything the game is given from outside. All pointers are set.
+struct Platform {
+    Clock* clock = nullptr;
+    EventPump* pump = nullptr;
+    Random* random = nullptr;
+    Settings* settings = nullptr;
+    Locale* locale = nullptr;
+    Browser* browser = nullptr;
+    Beeper* beeper = nullptr;
+    Screen* screen = nullptr;
+    Window* window = nullptr;
+    Process* process = nullptr;
+};
+
+} // namespace vz

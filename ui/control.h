@@ -1,0 +1,320 @@
+// control.h: the control model. A plain description of the main window and its named
+// controls, whose properties the rules write and read back. The Qt mirror shows it in a
+// real window and turns user input into the event calls of Form; the tests raise the same
+// events directly. Nothing here knows about Qt.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vz {
+
+enum class Kind : std::uint8_t {
+    Form,
+    Label,
+    Image,
+    PictureBox,
+    OptionButton,
+    CheckBox,
+    TextBox,
+    ComboBox,
+    Frame,
+    Shape,
+    Timer,
+    PlayerPanel, // Zaoba
+    DicePanel,   // bord
+    Token,       // Igrac
+    SkinButton,  // ctrl_SkinableButton
+};
+
+const char* kindName(Kind k);
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(Color, Color) = default;
+};
+
+struct Font {
+    std::string family = "Tahoma";
+    double points = 8.25;
+    bool bold = false;
+    bool underline = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+// The stores that pictures are copied from. A picture is a value: a store and an index.
+enum class Store : std::uint8_t {
+    None,
+    ZutaKocka,  // die faces 1..6
+    VlasnikIm,  // owner marks 0..4
+    HipotIm,    // mortgage marks 0..1
+    ObjektiH,   // building strips for the top and bottom rows 0..5 (0 empty)
+    ObjektiV,   // building strips for the side columns 0..5 (0 empty)
+    Token,      // the players' token faces 1..4
+    Dio,        // board artwork 0..7
+    Title,      // title strip pieces (see TitlePiece)
+};
+
+enum TitlePiece : int { TitleLeft = 0, TitleMiddle = 1, TitleRight = 2, TitleMin = 3, TitleClose = 4 };
+
+struct Picture {
+    Store store = Store::None;
+    int index = 0;
+    bool empty() const { return store == Store::None; }
+    friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+enum class Prop : std::uint8_t {
+    Geometry, // Left, Top, Width, Height
+    Visible,
+    Enabled,
+    Caption,
+    Text,
+    ToolTip,
+    Picture,
+    BackColor,
+    ForeColor,
+    Font,
+    Value,
+    ListIndex,
+    List,
+    Interval,
+    // custom controls
+    Imee,
+    KapitalLl,
+    Jaile,
+    T1,
+    T2,
+    T3,
+    ImeTekucegg,
+    PrvaKockaa,
+    DrugaKockaa,
+    Indb,
+    BackStyle,
+    BorderStyle,
+};
+
+enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
+
+class Form;
+
+// One control. A property returns the last value written; writing one tells the observers.
+class Control {
+public:
+    Control(Form& form, std::string name, int index, Kind kind, Control* parent);
+
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }   // -1 when not part of a control array
+    Kind kind() const { return kind_; }
+    Control* parent() const { return parent_; }
+    const std::vector<Control*>& children() const { return children_; }
+    std::string fullName() const; // "Picture1(3)"
+
+    // Place and size in twips, relative to the parent's client area.
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void move(double left, double top, double width, double height);
+    void setSize(double width, double height) { move(left_, top_, width, height); }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+
+    // Visible and every container up to the form visible: the player can see it.
+    bool shownOnScreen() const;
+    // Enabled and no standard container above it disabled: the player can use it.
+    bool usable() const;
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string v);
+    const std::string& text() const { return text_; }
+    void setText(std::string v); // cut to maxLength characters when that is set
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(std::string v);
+    const Picture& picture() const { return picture_; }
+    void setPicture(Picture v);
+
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color v);
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color v);
+    const Font& font() const { return font_; }
+    void setFont(Font v);
+
+    // Option buttons and check boxes. Setting an option button's value selects it and
+    // deselects its siblings, as the player's click would.
+    bool value() const { return value_; }
+    void setValue(bool v);
+
+    // Drop-down list.
+    const std::vector<std::string>& items() const { return items_; }
+    void clearItems();
+    void addItem(std::string item);
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int i); // a change fires the list's Click
+
+    // Timer.
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+
+    // Text boxes: at most this many characters (0 = no limit).
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n) { maxLength_ = n; }
+
+    // Look details that never change during the game.
+    bool framed = false;     // thin single-line frame
+    bool transparent = false; // transparent background (labels)
+    bool stretch = false;    // picture stretched to the control's size
+    bool wordWrap = false;
+    int alignment = 0;       // 0 left, 1 right, 2 centre
+
+    // Custom control properties, under their own spellings.
+    const std::string& imee() const { return imee_; }
+    void setImee(std::string v);
+    const std::string& kapitalLl() const { return kapitalLl_; }
+    void setKapitalLl(std::string v);
+    const std::string& jaile() const { return jaile_; }
+    void setJaile(std::string v);
+    const std::string& t1() const { return t1_; }
+    void setT1(std::string v);
+    const std::string& t2() const { return t2_; }
+    void setT2(std::string v);
+    const std::string& t3() const { return t3_; }
+    void setT3(std::string v);
+    const std::string& imeTekucegg() const { return imeTekucegg_; }
+    void setImeTekucegg(std::string v);
+    const Picture& prvaKockaa() const { return prvaKockaa_; }
+    void setPrvaKockaa(Picture v);
+    const Picture& drugaKockaa() const { return drugaKockaa_; }
+    void setDrugaKockaa(Picture v);
+    int indb() const { return indb_; }
+    void setIndb(int v);
+    int backStyle() const { return backStyle_; }
+    void setBackStyle(int v);
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int v);
+
+private:
+    friend class Form;
+    void notify(Prop p);
+
+    Form& form_;
+    std::string name_;
+    int index_;
+    Kind kind_;
+    Control* parent_;
+    std::vector<Control*> children_;
+
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true, enabled_ = true;
+    std::string caption_, text_, toolTip_;
+    Picture picture_;
+    Color backColor_{255, 255, 255}, foreColor_{0, 0, 0};
+    Font font_;
+    bool value_ = false;
+    std::vector<std::string> items_;
+    int listIndex_ = -1;
+    int interval_ = 0;
+    int maxLength_ = 0;
+
+    std::string imee_, kapitalLl_, jaile_, t1_, t2_, t3_, imeTekucegg_;
+    Picture prvaKockaa_, drugaKockaa_;
+    int indb_ = 0, backStyle_ = 0, borderStyle_ = 0;
+};
+
+// One operation on the window's persistent drawing surface (the board artwork).
+struct PaintOp {
+    Picture picture;        // a Dio(n) store
+    double x = 0, y = 0;    // twips, or pixels when `pixels`
+    double width = 0, height = 0;
+    bool pixels = false;    // the transparent copies work in pixels of the surface
+    bool transparentKey = false; // leave out pixels of the key colour RGB (64, 0, 0)
+};
+
+// Told about every property change and every paint on the surface. Reading never notifies.
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void propertyChanged(Control& c, Prop p) = 0;
+    virtual void surfacePainted(const PaintOp&) {}
+};
+
+// Receives the events of the controls: the game's handlers.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void onClick(Control&) {}
+    virtual void onMouseDown(Control&, MouseButton, double /*x*/, double /*y*/) {}
+    virtual void onMouseMove(Control&, MouseButton /*held*/, double /*x*/, double /*y*/) {}
+    virtual void onMouseUp(Control&, MouseButton, double /*x*/, double /*y*/) {}
+    // Return false to swallow the character.
+    virtual bool onKeyPress(Control&, char32_t /*ch*/) { return true; }
+    virtual void onChange(Control&) {}
+    virtual void onGotFocus(Control&) {}
+    virtual void onTimer(Control&) {}
+    virtual void onCloseRequest() {}
+};
+
+// The main window frmVendaria: the tree of controls, built once from the control table.
+class Form {
+public:
+    Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Control& root() { return *controls_.front(); }
+    Control& add(std::string name, int index, Kind kind, Control* parent);
+
+    // Looks a control up by name and index (-1 for a single control). Throws
+    // std::out_of_range for a name the window does not have.
+    Control& get(std::string_view name, int index = -1);
+    Control* find(std::string_view name, int index = -1);
+    const std::vector<std::unique_ptr<Control>>& all() const { return controls_; }
+
+    void addObserver(FormObserver* o) { observers_.push_back(o); }
+    void removeObserver(FormObserver* o);
+    void setSink(EventSink* s) { sink_ = s; }
+
+    // The persistent drawing surface of the window (the board artwork).
+    void paint(const PaintOp& op);
+    const std::vector<PaintOp>& surface() const { return surface_; }
+
+    // ---- events, as the player raises them (the mirror and the tests call these) ----
+    // Each honours the rules of the control's kind: nothing happens on a control the
+    // player cannot see or use.
+    void click(Control& c);
+    void mouseDown(Control& c, MouseButton b, double x, double y);
+    void mouseMove(Control& c, MouseButton held, double x, double y);
+    void mouseUp(Control& c, MouseButton b, double x, double y);
+    bool keyPress(Control& c, char32_t ch);          // false when the character was swallowed
+    void typeText(Control& c, const std::string& newText); // the box's whole text after an edit
+    void gotFocus(Control& c);
+    void tick(Control& timer);
+    void closeRequest();
+    void selectListItem(Control& list, int index);
+
+    // Convenience for tests: type characters one by one through the key filter.
+    void typeChars(Control& c, std::u32string_view chars);
+
+private:
+    friend class Control;
+    void changed(Control& c, Prop p);
+    void raiseClick(Control& c);
+
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unordered_map<std::string, Control*> byName_;
+    std::vector<FormObserver*> observers_;
+    EventSink* sink_ = nullptr;
+    std::vector<PaintOp> surface_;
+    Control* pressed_ = nullptr; // the skinned button held down by the left button
+};
+
+} // namespace vz
