@@ -1,0 +1,69 @@
+// events.cpp: what each control's events do. The mirror and the tests raise the events
+// on the form; this is the one place that ties them to the rules.
+#include "game/vendaria.h"
+
+namespace vz {
+
+namespace {
+bool is(const Control& c, std::string_view name) { return c.name() == name; }
+bool isTitleGrip(const Control& c) { return is(c, "Heading") || is(c, "um"); }
+} // namespace
+
+void Vendaria::onClick(Control& c) {
+    const std::string& n = c.name();
+    if (n == "Baci_kocke") RollDice();
+    else if (n == "Slijedeci") NextPlayer();
+    else if (n == "novaigra") {
+        NewGame();
+        ChoosePlayerCount(PlayerCount);
+    } else if (n == "pomocic") C("Picture6").setVisible(true);
+    else if (n == "zatvok") C("Picture6").setVisible(false);
+    else if (n == "Pocetak") StartPlay();
+    else if (n == "Prihvati_p") CarryOutBusiness();
+    else if (n == "Odabir") ChoosePlayerCount(c.index());
+    else if (n == "Combo1") LanguageSwitch();
+    else if (n == "Picture1") OpenPlayerMenu(c.index());
+    else if (n == "Zastava" || n == "Nezastava") ChooseField(c.index());
+    else if (n == "Vlasnik") ShowFieldInfo(c.index());
+    else if (n == "Posao_op") ChooseBusiness(c.index());
+    else if (n == "Label1") OpenHomePage();
+    else if (n == "clos") EndProgram();
+    else if (n == "min") pf.window->minimise();
+}
+
+void Vendaria::onMouseDown(Control& c, MouseButton b, double x, double y) {
+    if (isTitleGrip(c)) TitleMouseDown(b, x, y);
+}
+
+void Vendaria::onMouseMove(Control& c, MouseButton, double x, double y) {
+    if (isTitleGrip(c)) TitleMouseMove(x, y);
+}
+
+void Vendaria::onMouseUp(Control& c, MouseButton b, double, double) {
+    if (isTitleGrip(c)) TitleMouseUp(b);
+}
+
+bool Vendaria::onKeyPress(Control& c, char32_t ch) {
+    if (is(c, "Cifra")) return CifraKeyFilter(ch);
+    return true;
+}
+
+void Vendaria::onChange(Control& c) {
+    if (is(c, "Ime_ID")) {
+        if (NameEditState == 1) NameEditState = 2;
+    } else if (is(c, "Cifra")) {
+        CifraChanged();
+    }
+}
+
+void Vendaria::onGotFocus(Control& c) {
+    if (is(c, "Ime_ID") && NameEditState == 0) NameEditState = 1;
+}
+
+void Vendaria::onTimer(Control& c) {
+    if (is(c, "Timer1")) WalkToken();
+}
+
+void Vendaria::onCloseRequest() { EndProgram(); }
+
+} // namespace vz

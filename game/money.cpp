@@ -1,0 +1,38 @@
+// money.cpp: paying and charging. A charge is all or nothing: what cash cannot cover
+// waits whole as a debt, so cash never goes below zero through a charge.
+#include "game/vendaria.h"
+
+#include "lang/text_util.h"
+
+namespace vz {
+
+void Vendaria::ShowCapital(int p) {
+    if (p < 1 || p > 4) return;
+    C("Picture1", p).setKapitalLl(lang::numberText(Capital[p]));
+}
+
+void Vendaria::Credit(int p, Money amount) {
+    Cash[p] += amount;
+    Capital[p] += amount;
+    ShowCapital(p);
+}
+
+void Vendaria::Charge(int p, int creditor, Money amount) {
+    if (Cash[p] - amount >= 0) {
+        Cash[p] -= amount;
+        Capital[p] -= amount;
+        ShowCapital(p);
+        if (creditor >= 1 && creditor <= 4) Credit(creditor, amount);
+    } else {
+        Debt[creditor][p] += amount;
+    }
+}
+
+Money Vendaria::OpenDebt() const {
+    Money sum = 0;
+    for (int d = 1; d <= PlayerCount; ++d)
+        for (int k = 0; k <= PlayerCount; ++k) sum += Debt[k][d];
+    return sum;
+}
+
+} // namespace vz

@@ -1,0 +1,15 @@
+// stubs_business.cpp: the player's menu, until the business part lands.
+#include "game/vendaria.h"
+
+namespace vz {
+
+void Vendaria::OpenPlayerMenu(int) {}
+void Vendaria::ChooseField(int) {}
+void Vendaria::UpdateBusinessOptions() {}
+void Vendaria::ChooseBusiness(int) {}
+bool Vendaria::CifraKeyFilter(char32_t) { return true; }
+void Vendaria::CifraChanged() {}
+void Vendaria::ShowFieldInfo(int) {}
+void Vendaria::CarryOutBusiness() {}
+
+} // namespace vz

@@ -1,0 +1,16 @@
+// vendaria.cpp: the window object's construction and the two ways it speaks to players.
+#include "game/vendaria.h"
+
+namespace vz {
+
+Vendaria::Vendaria(Form& f, const Platform& platform) : form(f), pf(platform), StepTimer(platform.clock) {
+    form.setSink(this);
+}
+
+Vendaria::~Vendaria() { form.setSink(nullptr); }
+
+void Vendaria::Message(const std::string& text) { C("Tekst_poruke").setCaption(text); }
+
+void Vendaria::Beep() { pf.beeper->beep(); }
+
+} // namespace vz

@@ -1,0 +1,169 @@
+// vendaria.h: the main window frmVendaria as the rules see it. All state of a game lives
+// here as tables indexed by field (1..40) and by player (1..4), index 0 unused unless
+// said otherwise, under the names the rules use. The procedures are spread over files
+// named after what they do (dice.cpp, walk.cpp, landing.cpp, cards.cpp, handover.cpp,
+// menu.cpp, business.cpp, ...). The window's controls are the control model in `form`.
+#pragma once
+
+#include "game/performance_timer.h"
+#include "platform/platform.h"
+#include "ui/control.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vz {
+
+using Money = std::int64_t;
+
+inline constexpr int kFields = 40;
+inline constexpr int kStep = 192;               // twips a token moves per step
+inline constexpr double kStepMicros = 25000;    // shortest step of a walk
+inline constexpr int kWalkInterval = 50;        // ms between arming a walk and its start
+inline constexpr int kNotOwnable = 127;
+inline constexpr int kLanded = 7;               // bank's field the current player stopped on
+inline constexpr const char* kTitle = "Vendaria ZUR v5.26  by the Vendaria ZUR team";
+inline constexpr const char* kHomePage = "https://vendaria-zur.example.org/";
+
+template <class T> using PerField = std::array<T, kFields + 1>;
+template <class T> using PerPlayer = std::array<T, 5>;
+
+class Vendaria : public EventSink {
+public:
+    Vendaria(Form& form, const Platform& platform);
+    ~Vendaria() override;
+
+    Form& form;
+    Platform pf;
+
+    // ---- board tables ----
+    PerField<int> Group{};
+    PerField<int> Price{};
+    PerField<int> HouseCost{};
+    std::array<PerField<int>, 6> Rent{}; // Rent[level][field]
+    PerField<std::string> FieldName{};   // 12 characters, or empty when never assigned
+
+    // ---- per-field state ----
+    PerField<int> Owner{};
+    PerField<int> Mortgaged{};
+    PerField<int> Buildings{};
+    PerField<int> Selectable{};
+
+    // ---- per-player state ----
+    PerPlayer<int> Position{};
+    PerPlayer<int> WalkPosition{};
+    PerPlayer<int> TokenX{};
+    PerPlayer<int> TokenY{};
+    PerPlayer<Money> Capital{};
+    PerPlayer<Money> Cash{};
+    std::array<PerPlayer<Money>, 5> Debt{}; // Debt[creditor][debtor], creditor 0 the bank
+    PerPlayer<int> JailLicence{};
+    PerPlayer<int> JailTurns{};
+    PerPlayer<int> Bankrupt{};
+
+    // ---- walk tables ----
+    std::array<PerField<int>, 5> SlotX{}; // SlotX[slot][field]
+    std::array<PerField<int>, 5> SlotY{};
+    std::array<PerField<int>, 3> TurnAxis{}; // TurnAxis[row][field]
+
+    // ---- scalars ----
+    int PlayerCount = 2;
+    int CurrentPlayer = 1;
+    int WalkDirection = 0;
+    int DoublesCount = 0;
+    int DiceSum = 0;
+    int InfoField = 0;
+    int MenuPlayer = 0;
+    int WalkAxis = 0;
+    int GameStarted = 0;
+    int NameEditState = 0;
+    bool Dragging = false;
+    double DragX = 0, DragY = 0;
+    std::array<int, 15> DeckA{};
+    std::array<int, 15> DeckB{};
+    PerformanceTimer StepTimer;
+
+    // ---- board tables, new game and setup (board.cpp, newgame.cpp) ----
+    void FillTables();               // HouseCost, Price, Rent
+    void NewGame();
+    void ResetBoard();
+    void ChoosePlayerCount(int n);
+    void StartPlay();
+    void ShuffleDeck(std::array<int, 15>& deck);
+    // The field whose trimmed name equals the trimmed caption, scanning from `from`; 0 if none.
+    int FieldByCaption(const std::string& caption, int from = 1) const;
+    void SetFieldName(int f, const std::string& name);
+
+    // ---- window (window.cpp) ----
+    void StartUp();
+    void ResetView();
+    void PaintBoard();
+    void TitleMouseDown(MouseButton b, double x, double y);
+    void TitleMouseMove(double x, double y);
+    void TitleMouseUp(MouseButton b);
+    void OpenHomePage();
+    void EndProgram();
+
+    // ---- language (language.cpp) ----
+    int LanguageIndex() const;               // the selection of Combo1
+    void InitialLanguageChoice();
+    void LanguageSwitch();
+    void ApplyLanguage();
+    std::string UserLanguageName();
+
+    // ---- dice and walk (dice.cpp, walk.cpp, slots.cpp) ----
+    void RollDice();
+    void WalkToken();
+    void MoveToken(int p, int x, int y);
+    void FillSlots();
+    void FillTurnAxis();
+    bool walking = false; // inside WalkToken: it is never entered twice
+
+    // ---- landing and cards (landing.cpp, cards.cpp, money.cpp) ----
+    void ResolveLanding();
+    void DrawCardA();
+    void DrawCardB();
+    void Credit(int p, Money amount);
+    void Charge(int p, int creditor, Money amount);
+    void ShowCapital(int p);
+    Money OpenDebt() const; // every debt of the players in the game
+
+    // ---- hand-over (handover.cpp, buttons.cpp) ----
+    void NextPlayer();
+    void SettleDebts(int d);
+    void ShowJailTurns(int p);
+    void SyncButtonsEnabled();
+    void SyncButtonsVisible();
+
+    // ---- player's menu and business (menu.cpp, business.cpp, marks.cpp) ----
+    void OpenPlayerMenu(int p);
+    void ChooseField(int f);
+    void UpdateBusinessOptions();
+    void ChooseBusiness(int k);
+    bool CifraKeyFilter(char32_t ch);
+    void CifraChanged();
+    void ShowFieldInfo(int f);
+    void CarryOutBusiness();
+    void ShowOwnersAndMortgages();
+    void ShowBuildings(int f);
+
+    // ---- helpers ----
+    Control& C(std::string_view name, int index = -1) { return form.get(name, index); }
+    void Message(const std::string& text);
+    void Beep();
+
+    // ---- events from the controls (events.cpp) ----
+    void onClick(Control& c) override;
+    void onMouseDown(Control& c, MouseButton b, double x, double y) override;
+    void onMouseMove(Control& c, MouseButton held, double x, double y) override;
+    void onMouseUp(Control& c, MouseButton b, double x, double y) override;
+    bool onKeyPress(Control& c, char32_t ch) override;
+    void onChange(Control& c) override;
+    void onGotFocus(Control& c) override;
+    void onTimer(Control& c) override;
+    void onCloseRequest() override;
+};
+
+} // namespace vz

@@ -1,0 +1,349 @@
+// control_table.cpp: the rows of the main window. Rows are listed bottom-most first
+// inside each container, so that a later row lies above an earlier one where they overlap.
+#include "ui/control_table.h"
+
+#include <array>
+#include <string_view>
+
+namespace vz {
+
+namespace {
+
+enum Flags : unsigned {
+    None = 0,
+    Framed = 1,
+    Transparent = 2,
+    Stretch = 4,
+    Wrap = 8,
+    Bold = 16,
+    Underline = 32,
+    Hidden = 64,
+    Selected = 128,
+    Centre = 256,
+};
+
+struct Row {
+    std::string_view name;
+    int index;
+    Kind kind;
+    std::string_view parent;
+    int parentIndex;
+    double left, top, width, height;
+    Color back;
+    Color fore;
+    unsigned flags;
+    std::string_view caption; // fixed text; texts of the language switch are set at start-up
+    int maxLength = 0;
+};
+
+constexpr Color W = kWhite, S = kSilver, G = kLightGrey, Y = kLightYellow, K = kBlack;
+constexpr std::string_view F = "frmVendaria";
+
+// Children of the centre area and its panels. Bottom-most first.
+constexpr Row kRows[] = {
+    // ---- the centre area ----
+    {"Podloga", -1, Kind::PictureBox, F, -1, 1166, 1176, 8205, 8205, W, K, None, ""},
+    // image stores, hidden
+    {"Vlasnik_im", 0, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Vlasnik_im", 1, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Vlasnik_im", 2, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Vlasnik_im", 3, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Vlasnik_im", 4, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Hipot_im", 0, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Hipot_im", 1, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Objekti_h", 0, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
+    {"Objekti_h", 1, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
+    {"Objekti_h", 2, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
+    {"Objekti_h", 3, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
+    {"Objekti_h", 4, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
+    {"Objekti_h", 5, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
+    {"Objekti_v", 0, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
+    {"Objekti_v", 1, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
+    {"Objekti_v", 2, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
+    {"Objekti_v", 3, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
+    {"Objekti_v", 4, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
+    {"Objekti_v", 5, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
+    // title strip
+    {"ul", -1, Kind::Image, "Podloga", -1, 0, 0, 1065, 390, W, K, None, ""},
+    {"um", -1, Kind::Image, "Podloga", -1, 1050, 0, 6200, 390, W, K, Stretch, ""},
+    {"clos", -1, Kind::Image, "Podloga", -1, 6850, 45, 285, 285, W, K, None, ""},
+    {"min", -1, Kind::Image, "Podloga", -1, 6540, 45, 300, 285, W, K, None, ""},
+    {"Heading", 1, Kind::Label, "Podloga", -1, 1080, 45, 5300, 270, W, K, Transparent, ""},
+    {"Heading", 0, Kind::Label, "Podloga", -1, 1095, 30, 5300, 270, W, W, Transparent, ""},
+    {"ur", -1, Kind::Image, "Podloga", -1, 7120, 0, 1050, 390, W, K, None, ""},
+    // dice panel
+    {"Picture2", -1, Kind::DicePanel, "Podloga", -1, 90, 690, 2475, 2115, S, K, None, ""},
+    // setup panel
+    {"Picture3", -1, Kind::PictureBox, "Podloga", -1, 710, 690, 3560, 2130, S, K, None, ""},
+    {"Frame1", -1, Kind::Frame, "Picture3", -1, 75, -15, 1455, 1095, S, K, None, ""},
+    {"Odabir", 2, Kind::OptionButton, "Frame1", -1, 120, 240, 1215, 285, S, K, Selected, ""},
+    {"Odabir", 3, Kind::OptionButton, "Frame1", -1, 120, 480, 1215, 255, S, K, None, ""},
+    {"Odabir", 4, Kind::OptionButton, "Frame1", -1, 120, 695, 1215, 285, S, K, None, ""},
+    {"Slicica", 1, Kind::Image, "Picture3", -1, 1755, 75, 300, 300, W, K, Framed, ""},
+    {"Slicica", 2, Kind::Image, "Picture3", -1, 1755, 450, 300, 300, W, K, Framed, ""},
+    {"Slicica", 3, Kind::Image, "Picture3", -1, 1755, 810, 300, 300, W, K, Framed, ""},
+    {"Slicica", 4, Kind::Image, "Picture3", -1, 1755, 1170, 300, 300, W, K, Framed, ""},
+    {"Ime_ID", 1, Kind::TextBox, "Picture3", -1, 2115, 60, 1335, 315, W, K, Bold, "Player 1", 8},
+    {"Ime_ID", 2, Kind::TextBox, "Picture3", -1, 2115, 435, 1335, 315, W, K, Bold, "Player 2", 8},
+    {"Ime_ID", 3, Kind::TextBox, "Picture3", -1, 2115, 795, 1335, 315, W, K, Bold, "Player 3", 8},
+    {"Ime_ID", 4, Kind::TextBox, "Picture3", -1, 2115, 1155, 1335, 315, W, K, Bold, "Player 4", 8},
+    {"Combo1", -1, Kind::ComboBox, "Picture3", -1, 75, 1170, 1455, 315, W, K, None, ""},
+    {"pravila", -1, Kind::CheckBox, "Picture3", -1, 75, 1545, 1695, 255, S, K, None, ""},
+    {"Label1", -1, Kind::Label, "Picture3", -1, 120, 1800, 2655, 255, S, kBlue, Transparent | Bold | Underline,
+     "Vendaria ZUR HomePage"},
+    {"Pocetak", -1, Kind::SkinButton, "Picture3", -1, 2615, 1695, 855, 375, S, K, None, "OK"},
+    // country information
+    {"Info_terena", -1, Kind::PictureBox, "Podloga", -1, 90, 5680, 4215, 2415, S, K, None, ""},
+    {"Grad_ID", -1, Kind::Label, "Info_terena", -1, 90, 90, 1215, 285, W, K, Framed | Bold, ""},
+    {"Vlasnik_ID", -1, Kind::Image, "Info_terena", -1, 1560, 90, 300, 300, S, K, Stretch, ""},
+    {"Hipoteka_ID", -1, Kind::Image, "Info_terena", -1, 1560, 450, 300, 300, S, K, Stretch, ""},
+    {"Frame2", -1, Kind::Frame, "Info_terena", -1, 100, 1030, 1815, 1215, S, K, None, ""},
+    {"Label2", 0, Kind::Label, "Frame2", -1, 120, 360, 855, 255, S, K, Framed, ""},
+    {"Label2", 1, Kind::Label, "Frame2", -1, 120, 600, 855, 255, S, K, Framed, ""},
+    {"Label2", 2, Kind::Label, "Frame2", -1, 120, 840, 855, 255, S, K, Framed, ""},
+    {"Teren_v", -1, Kind::Label, "Frame2", -1, 960, 360, 735, 255, S, K, Framed, ""},
+    {"Kuca_v", -1, Kind::Label, "Frame2", -1, 960, 600, 735, 255, S, K, Framed, ""},
+    {"Hotel_v", -1, Kind::Label, "Frame2", -1, 960, 840, 735, 255, S, K, Framed, ""},
+    {"Frame3", -1, Kind::Frame, "Info_terena", -1, 2000, 80, 2055, 2175, S, K, None, ""},
+    {"Label3", -1, Kind::Label, "Frame3", -1, 120, 360, 975, 255, S, K, Framed, ""},
+    {"Label4", -1, Kind::Label, "Frame3", -1, 120, 600, 975, 255, S, K, Framed, ""},
+    {"Label5", -1, Kind::Label, "Frame3", -1, 120, 840, 975, 255, S, K, Framed, ""},
+    {"Label6", -1, Kind::Label, "Frame3", -1, 120, 1080, 975, 255, S, K, Framed, ""},
+    {"Label7", -1, Kind::Label, "Frame3", -1, 120, 1320, 975, 255, S, K, Framed, ""},
+    {"Label8", -1, Kind::Label, "Frame3", -1, 120, 1560, 975, 255, S, K, Framed, ""},
+    {"Label9", -1, Kind::Label, "Frame3", -1, 120, 1800, 975, 255, S, K, Framed, ""},
+    {"Teren_r", -1, Kind::Label, "Frame3", -1, 1080, 360, 855, 255, S, K, Framed, ""},
+    {"Grupa_r", -1, Kind::Label, "Frame3", -1, 1080, 600, 855, 255, S, K, Framed, ""},
+    {"Kuca1_r", -1, Kind::Label, "Frame3", -1, 1080, 840, 855, 255, S, K, Framed, ""},
+    {"Kuca2_r", -1, Kind::Label, "Frame3", -1, 1080, 1080, 855, 255, S, K, Framed, ""},
+    {"Kuca3_r", -1, Kind::Label, "Frame3", -1, 1080, 1320, 855, 255, S, K, Framed, ""},
+    {"Kuca4_r", -1, Kind::Label, "Frame3", -1, 1080, 1560, 855, 255, S, K, Framed, ""},
+    {"Hotel_r", -1, Kind::Label, "Frame3", -1, 1080, 1800, 855, 255, S, K, Framed, ""},
+    // message bar
+    {"Poruke", -1, Kind::PictureBox, "Podloga", -1, 90, 3360, 8025, 615, S, K, None, ""},
+    {"Tekst_poruke", -1, Kind::Label, "Poruke", -1, 120, 152, 7690, 255, G, K, Framed, ""},
+    // transport information
+    {"Info_sredstva", -1, Kind::PictureBox, "Podloga", -1, 90, 5680, 3495, 2415, S, K, None, ""},
+    {"Sredstvo_SR", -1, Kind::Label, "Info_sredstva", -1, 120, 120, 1575, 285, W, K, Framed | Bold, ""},
+    {"Vlasnik_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 120, 300, 300, S, K, Stretch, ""},
+    {"Hipoteka_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 480, 300, 300, S, K, Stretch, ""},
+    {"Label2", 3, Kind::Label, "Info_sredstva", -1, 2220, 120, 1095, 255, S, K, Framed, ""},
+    {"Label2", 4, Kind::Label, "Info_sredstva", -1, 2820, 480, 495, 255, S, K, Framed, "  200"},
+    {"Frame4", -1, Kind::Frame, "Info_sredstva", -1, 120, 905, 2775, 1335, S, K, None, ""},
+    {"Label2", 5, Kind::Label, "Frame4", -1, 240, 360, 2295, 255, S, K, None, ""},
+    {"Label2", 6, Kind::Label, "Frame4", -1, 240, 720, 495, 255, S, K, Framed, ""},
+    {"Label2", 7, Kind::Label, "Frame4", -1, 240, 960, 495, 255, S, K, Framed, ""},
+    {"Label2", 8, Kind::Label, "Frame4", -1, 1560, 720, 495, 255, S, K, Framed, ""},
+    {"Label2", 9, Kind::Label, "Frame4", -1, 1560, 960, 495, 255, S, K, Framed, ""},
+    {"Label2", 10, Kind::Label, "Frame4", -1, 720, 720, 495, 255, S, K, Framed, "  25"},
+    {"Label2", 12, Kind::Label, "Frame4", -1, 720, 960, 495, 255, S, K, Framed, "  50"},
+    {"Label2", 13, Kind::Label, "Frame4", -1, 2040, 720, 495, 255, S, K, Framed, "  100"},
+    {"Label2", 14, Kind::Label, "Frame4", -1, 2040, 960, 495, 255, S, K, Framed, "  200"},
+    // utility information
+    {"Info_VS", -1, Kind::PictureBox, "Podloga", -1, 90, 6529, 2535, 1575, S, K, None, ""},
+    {"Naziv_VS", -1, Kind::Label, "Info_VS", -1, 120, 120, 1095, 285, W, K, Framed | Bold, ""},
+    {"Vlasnik_VS", -1, Kind::Image, "Info_VS", -1, 1320, 120, 300, 300, S, K, Stretch, ""},
+    {"Hipoteka_VS", -1, Kind::Image, "Info_VS", -1, 1320, 480, 300, 300, S, K, Stretch, ""},
+    {"Label2", 15, Kind::Label, "Info_VS", -1, 1874, 120, 495, 255, S, K, Framed, "  150"},
+    {"Label11", -1, Kind::Label, "Info_VS", -1, 240, 960, 1935, 495, S, K, Wrap, ""},
+    // business panel (the player's menu)
+    {"Posao_podloga", -1, Kind::PictureBox, "Podloga", -1, 4575, 4410, 3525, 3690, S, K, None, ""},
+    {"Vlasnik_p", -1, Kind::Image, "Posao_podloga", -1, 45, 45, 300, 300, S, K, Framed, ""},
+    {"Ime_l", -1, Kind::Label, "Posao_podloga", -1, 405, 45, 1335, 255, G, K, Framed, ""},
+    {"Odabir_terena", -1, Kind::Label, "Posao_podloga", -1, 2120, 135, 1215, 285, W, K, Framed | Bold, ""},
+    {"Label10", -1, Kind::Label, "Posao_podloga", -1, 45, 480, 990, 255, Y, K, Framed, ""},
+    {"Gotovina_l", -1, Kind::Label, "Posao_podloga", -1, 1035, 480, 990, 255, Y, K, Framed, ""},
+    {"Label12", -1, Kind::Label, "Posao_podloga", -1, 45, 795, 990, 255, Y, K, Framed, ""},
+    {"Dug_l", -1, Kind::Label, "Posao_podloga", -1, 1035, 795, 990, 255, Y, K, Framed, ""},
+    {"Frame5", -1, Kind::Frame, "Posao_podloga", -1, 60, 1110, 3343, 2445, S, K, None, ""},
+    {"Shape2", -1, Kind::Shape, "Frame5", -1, 105, 1695, 1935, 615, S, W, None, ""},
+    {"Shape1", -1, Kind::Shape, "Frame5", -1, 105, 285, 3145, 1335, S, W, None, ""},
+    {"Label13", -1, Kind::Label, "Frame5", -1, 255, 315, 1560, 255, S, K, None, ""},
+    {"Posao_op", 1, Kind::OptionButton, "Frame5", -1, 165, 555, 1975, 195, S, K, None, ""},
+    {"Posao_op", 2, Kind::OptionButton, "Frame5", -1, 165, 825, 2655, 195, S, K, None, ""},
+    {"Posao_op", 3, Kind::OptionButton, "Frame5", -1, 165, 1110, 2535, 195, S, K, None, ""},
+    {"Posao_op", 4, Kind::OptionButton, "Frame5", -1, 165, 1365, 1215, 195, S, K, None, ""},
+    {"Cifra", -1, Kind::TextBox, "Frame5", -1, 2190, 480, 975, 285, W, K, None, "", 5},
+    {"Posao_op", 6, Kind::OptionButton, "Frame5", -1, 165, 1785, 1695, 195, S, K, None, ""},
+    {"Posao_op", 5, Kind::OptionButton, "Frame5", -1, 165, 2010, 1215, 195, S, K, None, ""},
+    {"Prihvati_p", -1, Kind::SkinButton, "Frame5", -1, 2400, 2010, 855, 375, S, K, None, "OK"},
+    // help panel, with the hidden board artwork stores
+    {"Picture6", -1, Kind::PictureBox, "Podloga", -1, 90, 4675, 7995, 3400, Y, K, None, ""},
+    {"Dio", 0, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, W, K, Hidden, ""},
+    {"Dio", 1, Kind::PictureBox, "Picture6", -1, 0, 0, 1125, 8220, W, K, Hidden, ""},
+    {"Dio", 2, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, W, K, Hidden, ""},
+    {"Dio", 3, Kind::PictureBox, "Picture6", -1, 0, 0, 1125, 8220, W, K, Hidden, ""},
+    {"Dio", 4, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, kOverlayKey, K, Hidden, ""},
+    {"Dio", 5, Kind::PictureBox, "Picture6", -1, 0, 0, 360, 7320, kOverlayKey, K, Hidden, ""},
+    {"Dio", 6, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 450, kOverlayKey, K, Hidden, ""},
+    {"Dio", 7, Kind::PictureBox, "Picture6", -1, 0, 0, 195, 8220, W, K, Hidden, ""},
+    {"Label14", -1, Kind::Label, "Picture6", -1, 240, 295, 7510, 2935, Y, kBlue, Transparent | Wrap, ""},
+    {"zatvok", -1, Kind::SkinButton, "Picture6", -1, 7230, 2955, 675, 360, Y, K, None, "OK"},
+    // the four main buttons lie on the dice panel, topmost of all
+    {"novaigra", -1, Kind::SkinButton, "Podloga", -1, 240, 840, 1095, 375, S, K, None, "Caption"},
+    {"pomocic", -1, Kind::SkinButton, "Podloga", -1, 1440, 840, 975, 375, S, K, None, "Caption"},
+    {"Slijedeci", -1, Kind::SkinButton, "Podloga", -1, 360, 2240, 1935, 375, S, K, None, "Caption"},
+    {"Baci_kocke", -1, Kind::SkinButton, "Podloga", -1, 360, 2235, 1935, 360, S, K, None, "Caption"},
+};
+
+// The per-field controls: click area, owner mark, mortgage mark and building strip.
+struct FieldRow {
+    int field;
+    bool flag; // Zastava (country) or Nezastava (transport, utility)
+    double cx, cy, cw, ch;
+    double ox, oy, ow, oh;
+    double mx, my;
+    double sx, sy, sw, sh; // sw 0: no building strip
+};
+
+constexpr FieldRow kFields[] = {
+    {2, true, 1455, 720, 615, 420, 1155, 840, 255, 255, 1155, 540, 1455, 540, 615, 160},
+    {4, true, 3285, 720, 615, 420, 2985, 840, 255, 255, 2985, 540, 3285, 540, 615, 160},
+    {6, false, 5115, 540, 615, 605, 4815, 840, 255, 255, 4815, 540, 0, 0, 0, 0},
+    {7, true, 6030, 720, 615, 420, 5730, 840, 255, 255, 5730, 540, 6030, 540, 615, 160},
+    {9, true, 7860, 720, 615, 420, 7560, 840, 255, 255, 7560, 540, 7860, 540, 615, 160},
+    {10, true, 8775, 720, 615, 420, 8475, 840, 255, 255, 8475, 540, 8775, 540, 615, 160},
+    {12, true, 9390, 1440, 420, 615, 9390, 1155, 255, 255, 9675, 1155, 9810, 1440, 160, 615},
+    {13, false, 9390, 2370, 583, 605, 9390, 2055, 255, 255, 9675, 2055, 0, 0, 0, 0},
+    {14, true, 9390, 3270, 420, 615, 9390, 2985, 255, 255, 9675, 2985, 9810, 3270, 160, 615},
+    {15, true, 9390, 4185, 420, 615, 9390, 3900, 255, 255, 9675, 3900, 9810, 4185, 160, 615},
+    {16, false, 9390, 5115, 583, 605, 9390, 4815, 255, 255, 9675, 4815, 0, 0, 0, 0},
+    {17, true, 9390, 6030, 420, 615, 9390, 5745, 255, 255, 9674, 5745, 9810, 6030, 160, 615},
+    {19, true, 9390, 7860, 420, 615, 9390, 7575, 255, 255, 9675, 7575, 9810, 7860, 160, 615},
+    {20, true, 9390, 8775, 420, 615, 9390, 8475, 255, 255, 9675, 8475, 9810, 8775, 160, 615},
+    {22, true, 8490, 9390, 615, 420, 9090, 9390, 255, 285, 9090, 9675, 8490, 9811, 615, 160},
+    {24, true, 6645, 9390, 615, 420, 7260, 9390, 255, 255, 7260, 9675, 6645, 9810, 615, 160},
+    {25, true, 5730, 9390, 615, 420, 6345, 9390, 255, 255, 6345, 9675, 5730, 9810, 615, 160},
+    {26, false, 4815, 9390, 615, 583, 5430, 9390, 255, 255, 5430, 9675, 0, 0, 0, 0},
+    {27, true, 3900, 9390, 615, 420, 4515, 9390, 255, 255, 4515, 9675, 3900, 9810, 615, 160},
+    {28, true, 2985, 9405, 615, 420, 3600, 9390, 255, 255, 3600, 9675, 2985, 9810, 615, 160},
+    {29, false, 2070, 9390, 615, 583, 2685, 9390, 255, 255, 2685, 9675, 0, 0, 0, 0},
+    {30, true, 1155, 9390, 615, 420, 1770, 9390, 255, 255, 1770, 9675, 1155, 9810, 615, 160},
+    {32, true, 735, 8475, 420, 615, 870, 9090, 255, 255, 570, 9090, 570, 8475, 160, 615},
+    {33, true, 735, 7560, 420, 615, 870, 8175, 255, 255, 570, 8175, 570, 7560, 160, 615},
+    {35, true, 735, 5730, 420, 615, 870, 6330, 255, 255, 570, 6330, 570, 5730, 160, 615},
+    {36, false, 570, 4815, 583, 605, 855, 5415, 255, 255, 570, 5415, 0, 0, 0, 0},
+    {38, true, 735, 2985, 420, 615, 855, 3600, 255, 255, 570, 3600, 570, 2985, 160, 615},
+    {40, true, 735, 1155, 420, 615, 855, 1770, 255, 255, 570, 1770, 570, 1155, 160, 615},
+};
+
+void apply(Control& c, const Row& r) {
+    c.move(r.left, r.top, r.width, r.height);
+    c.setBackColor(r.back);
+    c.setForeColor(r.fore);
+    c.framed = r.flags & Framed;
+    c.transparent = r.flags & Transparent;
+    c.stretch = r.flags & Stretch;
+    c.wordWrap = r.flags & Wrap;
+    Font f;
+    f.bold = r.flags & Bold;
+    f.underline = r.flags & Underline;
+    c.setFont(f);
+    if (r.flags & Hidden) c.setVisible(false);
+    if (r.flags & Selected) c.setValue(true);
+    if (r.maxLength) c.setMaxLength(r.maxLength);
+    if (!r.caption.empty()) {
+        if (r.kind == Kind::TextBox)
+            c.setText(std::string(r.caption));
+        else
+            c.setCaption(std::string(r.caption));
+    }
+}
+
+} // namespace
+
+bool isOwnableField(int f) {
+    for (const FieldRow& r : kFields)
+        if (r.field == f) return true;
+    return false;
+}
+
+bool isCountryField(int f) {
+    for (const FieldRow& r : kFields)
+        if (r.field == f) return r.flag;
+    return false;
+}
+
+void BuildWindow(Form& form) {
+    Control& root = form.root();
+    root.move(0, 0, kWindowSize, kWindowSize);
+    root.setBackColor(kLightGrey);
+
+    // Bottom-most on the window: the owner and mortgage marks, then the hidden die faces,
+    // the click areas and the tokens; the centre area, the player panels and the building
+    // strips lie above them.
+    for (const FieldRow& r : kFields) {
+        Control& m = form.add("Hipoteka", r.field, Kind::Image, &root);
+        m.move(r.mx, r.my, 255, 255);
+        m.framed = true;
+        m.stretch = true;
+        Control& o = form.add("Vlasnik", r.field, Kind::Image, &root);
+        o.move(r.ox, r.oy, r.ow, r.oh);
+        o.framed = true;
+        o.stretch = true;
+    }
+    for (int k = 1; k <= 6; ++k) {
+        Control& d = form.add("Zuta_kocka", k, Kind::Image, &root);
+        d.move(6960 + 120 * (k - 1), 1680, 360, 360);
+        d.setPicture({Store::ZutaKocka, k});
+        d.setVisible(false);
+    }
+    for (const FieldRow& r : kFields) {
+        Control& c = form.add(r.flag ? "Zastava" : "Nezastava", r.field, Kind::Image, &root);
+        c.move(r.cx, r.cy, r.cw, r.ch);
+        c.framed = r.flag;
+    }
+    for (int t = 0; t < 4; ++t) {
+        Control& tok = form.add("Igracx", t, Kind::Token, &root);
+        tok.move(0, 12000, 270, 270);
+        tok.setPicture({Store::Token, t + 1});
+        tok.setBackColor(kBlack);
+        tok.setEnabled(false);
+    }
+
+    for (const Row& r : kRows) {
+        Control* parent = r.parent == F ? &root : &form.get(r.parent, r.parentIndex);
+        apply(form.add(std::string(r.name), r.index, r.kind, parent), r);
+    }
+
+    // Pictures of the stores and the title strip.
+    for (int i = 0; i <= 4; ++i) form.get("Vlasnik_im", i).setPicture({Store::VlasnikIm, i});
+    for (int i = 0; i <= 1; ++i) form.get("Hipot_im", i).setPicture({Store::HipotIm, i});
+    for (int i = 1; i <= 5; ++i) {
+        form.get("Objekti_h", i).setPicture({Store::ObjektiH, i});
+        form.get("Objekti_v", i).setPicture({Store::ObjektiV, i});
+    }
+    for (int i = 0; i <= 7; ++i) form.get("Dio", i).setPicture({Store::Dio, i});
+    form.get("ul").setPicture({Store::Title, TitleLeft});
+    form.get("um").setPicture({Store::Title, TitleMiddle});
+    form.get("ur").setPicture({Store::Title, TitleRight});
+    form.get("min").setPicture({Store::Title, TitleMin});
+    form.get("clos").setPicture({Store::Title, TitleClose});
+    for (int i = 0; i <= 1; ++i) {
+        Font f;
+        f.points = 9.75;
+        f.bold = true;
+        form.get("Heading", i).setFont(f);
+    }
+
+    // The player panels, saved with only their colour and font: until the game writes
+    // them they show the panel's own defaults.
+    for (int p = 1; p <= 4; ++p) {
+        Control& panel = form.add("Picture1", p, Kind::PlayerPanel, &root);
+        panel.move(p % 2 ? 4450 : 6420, p <= 2 ? 1875 : 2970, 1680, 1005);
+        panel.setBackColor(kPlayerColours[p]);
+        panel.setEnabled(false);
+        panel.setImee("Label1");
+        panel.setKapitalLl("Label2");
+        panel.setJaile("#");
+    }
+    form.add("Timer1", -1, Kind::Timer, &root).setEnabled(false);
+    for (const FieldRow& r : kFields) {
+        if (r.sw == 0) continue;
+        Control& s = form.add("Objekti", r.field, Kind::PictureBox, &root);
+        s.move(r.sx, r.sy, r.sw, r.sh);
+        s.setBackColor(kWhite);
+    }
+}
+
+} // namespace vz

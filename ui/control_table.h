@@ -1,0 +1,30 @@
+// control_table.h: the main window's controls as data, one row per control: kind,
+// parent, place and size in twips, colours, font and fixed text. The model is built from
+// it once; the Qt mirror builds its widgets from the model, so the two never disagree.
+#pragma once
+
+#include "ui/control.h"
+
+namespace vz {
+
+// Colours of the window.
+inline constexpr Color kSilver{192, 192, 192};
+inline constexpr Color kLightGrey{224, 224, 224};
+inline constexpr Color kLightYellow{255, 255, 192};
+inline constexpr Color kWhite{255, 255, 255};
+inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kBlue{0, 0, 255};
+inline constexpr Color kVisitedLink{128, 0, 128};
+inline constexpr Color kOverlayKey{64, 0, 0};
+inline constexpr Color kPlayerColours[5] = {{0, 0, 0}, {192, 255, 255}, {255, 255, 192}, {192, 255, 192}, {224, 224, 224}};
+
+inline constexpr double kWindowSize = 10545; // twips, 703 pixels
+
+// Fields whose per-field controls exist (the 28 that can be owned).
+bool isOwnableField(int f);
+bool isCountryField(int f);
+
+// Adds every control of the main window to `form` in its design state.
+void BuildWindow(Form& form);
+
+} // namespace vz
