@@ -1,4 +1,6 @@
-// text_util.h: small text helpers shared by the rules and the texts.
+// text_util.h: small helpers for the texts the game shows. Amounts are written as number texts,
+// names are kept in 12-character cells, and Croatian letters take two bytes in UTF-8, so counting
+// and cutting is done by characters, never by bytes.
 #pragma once
 
 #include <cstddef>
@@ -7,12 +9,28 @@
 
 namespace vz::lang {
 
+// An amount as the panels and messages show it: one blank and the digits, or "-" and the digits
+// when negative (3500 -> " 3500", -5 -> "-5", 0 -> " 0").
 std::string numberText(long long v);
+
+// The text without the blanks at both ends; inner blanks and other white space stay.
 std::string trimBlanks(std::string_view s);
+
+// Number of characters in a UTF-8 text. A byte that does not start a valid sequence counts as one
+// character of its own, so a damaged text still gives a sensible count.
 std::size_t charCount(std::string_view utf8);
+
+// The first n characters. A valid multi-byte character is never split; bytes of a damaged
+// sequence are taken one by one.
 std::string leftChars(std::string_view utf8, std::size_t n);
+
+// A field name in its cell: left-aligned and filled with blanks to exactly 12 characters, cut to
+// 12 characters if longer.
 std::string padTo12(std::string_view name);
+
+// Conversions between UTF-8 and code points. A damaged byte becomes U+FFFD; a code point that
+// UTF-8 cannot carry (a surrogate, or above U+10FFFF) is written as U+FFFD.
 std::u32string toU32(std::string_view utf8);
-std::string toUtf8(std::u32string_view s);
+std::string toUtf8(std::u32string_view text);
 
 } // namespace vz::lang

@@ -1,0 +1,373 @@
+// texts.cpp: the text tables of both languages and the messages composed from them.
+// The tables are plain literals; each is turned into std::string objects once, on first use,
+// so asking for a fixed text never allocates.
+#include "lang/texts.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "lang/text_util.h"
+
+namespace vz::lang {
+
+namespace {
+
+constexpr int kEnglish = 0;
+constexpr int kCroatian = 1;
+
+int column(int languageIndex) {
+    return languageIndex == 0 ? kEnglish : kCroatian;
+}
+
+struct Row {
+    Txt id;
+    const char* en;
+    const char* hr;
+};
+
+// Each row names its id, so a row out of place is a compile error (see below), not a wrong caption.
+constexpr Row kRows[] = {
+    // Messages of the turn engine
+    {Txt::RollTheDices, " Roll the dices to start a game!", " Bacite kockice za početak igranja!"},
+    {Txt::PayDebts, " Pay debts!", " Prethodno netko od igrača mora vratiti dug!"},
+    {Txt::ThreeDoubles, " To the jail! A player threw 3 times the same dices!",
+     " U zatvor! Igrač je 3 puta za redom bacio duple kocke!"},
+    {Txt::GoBonusWalk, " You've got 200 for the going through the 'Go' from the bank.",
+     " Za prolazak kroz 'Naprijed' dobivate 200 od banke."},
+    {Txt::GoBonusLanding, " You've passed through the 'Go' and have got 200 from the bank.",
+     " Za prolazak kroz 'Naprijed' dobivate 200 od banke."},
+    {Txt::Policeman, " A policeman put a player in a jail.", " Igrača je policajac poslao u zatvor."},
+    {Txt::PropertyTax, " Pay 200 for the property tax.", " Plaćate porez na imovinu u iznosu 200."},
+    {Txt::LuxuryTax, " Pay 100 for a luxury tax.", " Plaćate porez na luksuz u iznosu 100."},
+
+    // Setup panel
+    {Txt::CapOdabir2, "2 players", "2 igrača"},
+    {Txt::CapOdabir3, "3 players", "3 igrača"},
+    {Txt::CapOdabir4, "4 players", "4 igrača"},
+    {Txt::CapPravila, "Classic rules", "Klasična pravila"},
+
+    // The four main buttons
+    {Txt::CapNewGame, "New Game", "Nova igra"},
+    {Txt::CapHelp, "Help", "Pomoć"},
+    {Txt::CapBaciKocke, "Roll the dices", "Baci kockice"},
+    {Txt::CapSlijedeci, "Next", "Dalje"},
+
+    // Tooltips of the player panels
+    {Txt::TipMenu, "Player's menu", "Igračev meni"},
+    {Txt::TipCapital, "Total capital", "Ukupni kapital"},
+    {Txt::TipJail, "In jail", "U zatvoru"},
+
+    // Business panel
+    {Txt::CapLabel10, " Cash", " Gotovina"},
+    {Txt::CapLabel12, " Debt", " Dug"},
+    {Txt::CapFrame5, "Choose the business:", "Izaberite posao:"},
+    {Txt::CapLabel13, "On the property", "Na terenu"},
+    {Txt::CapPosaoOp1, "Buy property", "Kupi teren"},
+    {Txt::CapPosaoOp2, "Buy a building from the bank", "Kupnja objekta od banke"},
+    {Txt::CapPosaoOp3, "Sell a building to the bank", "Prodaja objekta banci"},
+    {Txt::CapPosaoOp4, "Mortgage", "Hipoteka"},
+    {Txt::CapPosaoOp5, "Bankrupt", "Bankrot"},
+    {Txt::CapPosaoOp6, "Exit from the jail", "Izlazak iz zatvora"},
+    {Txt::Unmortgage, "Unmortgage", "Skini hipoteku"},
+
+    // Information panel of a country field
+    {Txt::CapFrame2, "Cost in a country:", "Kupnja u državi:"},
+    {Txt::CapLabel2_0, " Property", " Teren"},
+    {Txt::CapLabel2_1, " House", " Kuća"},
+    {Txt::CapLabel2_2, " Hotel", " Hotel"},
+    {Txt::CapFrame3, "Rents in a country:", "Rente u državi:"},
+    {Txt::CapLabel3, " Property", " Teren"},
+    {Txt::CapLabel4, " Group", " Grupa"},
+    {Txt::CapLabel5, " 1 house", " 1 kuća"},
+    {Txt::CapLabel6, " 2 houses", " 2 kuće"},
+    {Txt::CapLabel7, " 3 houses", " 3 kuće"},
+    {Txt::CapLabel8, " 4 houses", " 4 kuće"},
+    {Txt::CapLabel9, " Hotel", " Hotel"},
+
+    // Information panel of a transport field
+    {Txt::CapLabel2_3, " Facility", " Sredstvo"},
+    {Txt::CapFrame4, "Rents", "Rente"},
+    {Txt::CapLabel2_5, "Depend on the facilities:", "Ovise o broju sredstava:"},
+    {Txt::CapLabel2_6, " for 1", " za 1"},
+    {Txt::CapLabel2_7, " for 2", " za 2"},
+    {Txt::CapLabel2_8, " for 3", " za 3"},
+    {Txt::CapLabel2_9, " for 4", " za 4"},
+
+    // Information panel of a utility field
+    {Txt::Label11Rule, "Rent for a current or water 20, for both 100!",
+     "Renta za struju ili vodu 20, a za oboje 100!"},
+
+    // Texts that no language changes
+    {Txt::Title, "Vendaria ZUR v5.26", "Vendaria ZUR v5.26"},
+    {Txt::TitleBy, "Vendaria ZUR v5.26  by ", "Vendaria ZUR v5.26  by "},
+    {Txt::HomePageLink, "Vendaria ZUR HomePage", "Vendaria ZUR HomePage"},
+    {Txt::Ok, "OK", "OK"},
+    {Txt::LangEnglish, "English", "English"},
+    {Txt::LangHrvatski, "Hrvatski", "Hrvatski"},
+    {Txt::CapLabel2_4, "  200", "  200"},
+    {Txt::CapLabel2_10, "  25", "  25"},
+    {Txt::CapLabel2_12, "  50", "  50"},
+    {Txt::CapLabel2_13, "  100", "  100"},
+    {Txt::CapLabel2_14, "  200", "  200"},
+    {Txt::CapLabel2_15, "  150", "  150"},
+    {Txt::PanelPlayer, " Player", " Player"},
+    {Txt::JailMarkPrefix, "# ", "# "},
+    {Txt::PanelImeInitial, "Label1", "Label1"},
+    {Txt::PanelKapitalInitial, "Label2", "Label2"},
+    {Txt::PanelJailInitial, "# 3", "# 3"},
+    {Txt::PanelJailDefault, "#", "#"},
+};
+
+constexpr std::size_t kTxtCount = static_cast<std::size_t>(Txt::Count);
+
+constexpr bool rowsInEnumOrder() {
+    if (std::size(kRows) != kTxtCount) return false;
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        if (static_cast<std::size_t>(kRows[i].id) != i) return false;
+    return true;
+}
+static_assert(rowsInEnumOrder(), "every Txt needs exactly one row, in the order of the enum");
+
+// The card texts, [deck A, deck B][card 1..14][English, Croatian].
+constexpr const char* kCards[2][14][2] = {
+    {
+        {" Penalty: 15 for a driving without a license.", " Kazna od 15 zbog vožnje bez dozvole."}, // 1
+        {" You spent 20 in the discotheque.", " Potrošili ste 20 u diskoteci."},                    // 2
+        {" Go three steps backward.", " Trebate učiniti tri koraka unatrag."},                      // 3
+        {" You have to pay for a reparation, for each house 25, for each hotel 100.",
+         " Plaćate za popravak svake Vaše kuće 25, a za hotel 100."},             // 4
+        {" You've won 100 in a lottery.", " Zgoditak na lotu od 100."},           // 5
+        {" Profit of 150 from your shares.", " Zarada od Vaših dionica od 150."}, // 6
+        {" Go to the airport.", " Idite do zračne luke."},                        // 7
+        {" Go to the jail without going through the 'Go'.",
+         " Idete u zatvor bez prolaska kroz 'Naprijed'."},                            // 8
+        {" Wedding in a family. Costs 150.", " Vjenčanje u obitelji. Troškovi 150."}, // 9
+        {" A trip to Germany.", " Putujete u Njemačku."},                             // 10
+        {" Go to USA.", " Idete u SAD."},                                             // 11
+        {" You've got the license for a free exit from the jail.",
+         " Dobili ste dozvolu sa besplatan izlazak iz zatvora."}, // 12
+        {" A trip to Denmark.", " Putujete u Dansku."},           // 13
+        {" Go to the 'Go'.", " Odlazite do 'Naprijed'."},         // 14
+    },
+    {
+        {" You've got 50 from your bank.", " Dobili ste od banke kamatu od 50 na Vaš tekući račun."}, // 1
+        {" You have to pay for the highway, for each house 25, for each hotel 100.",
+         " Plaćate poboljšanje puteva, za svaku Vašu kuću 25, a za hotel 100."},             // 2
+        {" Pay 50 for your assurance.", " Za Vaše osiguranje plaćate 50."},                  // 3
+        {" The bill from the restaurant is 10.", " U restoranu ste napravili račun od 10."}, // 4
+        {" You've got the second prize, 10 in the car race.",
+         " Dobili ste drugu nagradu u iznosu 10 na natjecanju u automobilizmu."}, // 5
+        {" Go back to Haiti.", " Vraćate se u Haiti."},                           // 6
+        {" Go to the 'Go'.", " Odlazite do 'Naprijed'."},                         // 7
+        {" You've got 100 from a heritage of your cousin.",
+         " Dobili ste 100 kao nasljedstvo od daljnjeg rođaka."}, // 8
+        {" You've got the license for free exit from the jail.",
+         " Dobili ste dozvolu sa besplatan izlazak iz zatvora."}, // 9
+        {" Pay 50 for a doctor.", " Plaćate liječniku 50."},      // 10
+        {" Go directly to the jail without going through the 'Go'.",
+         " Idete u zatvor bez prolaska kroz 'Naprijed'."},                             // 11
+        {" You've sold your shares for a 50.", " Prodali ste dionice i zaradili 50."}, // 12
+        {" You've lost 30 in a casino.", " U kazinu ste izgubili iznos 30."},          // 13
+        {" You've won 100 in a lottery.", " Dobili ste premiju na lutriji od 100."},   // 14
+    },
+};
+
+// Field names by field number, [English, Croatian]; the fields that cannot be owned have none.
+constexpr const char* kFieldNames[40][2] = {
+    {"", ""},                    // 1
+    {"Haiti", "Haiti"},          // 2
+    {"", ""},                    // 3
+    {"Brazil", "Brazil"},        // 4
+    {"", ""},                    // 5
+    {"Highway", "Auto put"},     // 6
+    {"Egypt", "Egipat"},         // 7
+    {"", ""},                    // 8
+    {"Mexico", "Meksiko"},       // 9
+    {"Japan", "Japan"},          // 10
+    {"", ""},                    // 11
+    {"Denmark", "Danska"},       // 12
+    {"Current", "Struja"},       // 13
+    {"Sweden", "Švedska"},       // 14
+    {"India", "Indija"},         // 15
+    {"Railway", "Pruga"},        // 16
+    {"Israel", "Izrael"},        // 17
+    {"", ""},                    // 18
+    {"Kenya", "Kenija"},         // 19
+    {"Italy", "Italija"},        // 20
+    {"", ""},                    // 21
+    {"Turkey", "Turska"},        // 22
+    {"", ""},                    // 23
+    {"China", "Kina"},           // 24
+    {"Germany", "Njemačka"},     // 25
+    {"Harbour", "Luka"},         // 26
+    {"Russia", "Rusija"},        // 27
+    {"Spain", "Španjolska"},     // 28
+    {"Water", "Voda"},           // 29
+    {"France", "Francuska"},     // 30
+    {"", ""},                    // 31
+    {"UK", "UK"},                // 32
+    {"Australia", "Australija"}, // 33
+    {"", ""},                    // 34
+    {"Canada", "Kanada"},        // 35
+    {"Airport", "Zračna luka"},  // 36
+    {"", ""},                    // 37
+    {"USA", "SAD"},              // 38
+    {"", ""},                    // 39
+    {"Croatia", "Hrvatska"},     // 40
+};
+
+// The help text in five pieces. Pieces 3 and 4 form one paragraph: piece 4 begins with a blank
+// and goes on from piece 3 without a line break.
+constexpr const char* kHelpPieces[5][2] = {
+    {"   Vendaria ZUR is a freeware dice game on a board designed for at least 1024x768 resolution. "
+     "Assumption is that you know the classic Vendaria rules. The aim is to collect lots of money and "
+     "estates and bringing other players to bankruptcy. You can choose between English or Croatian language.",
+     "   Vendaria ZUR je besplatna igra s kockicama na ploči dizajnirana za rezoluciju 1024x768 ili veću. "
+     "Pretpostavka je da znate pravila klasičnog Vendaria. Cilj je skupiti što više novaca i nekretnina i "
+     "dovesti druge igrače do bankrota. Možete izabrati između engleskog ili hrvatskog jezika."},
+    {"   Play Vendaria ZUR with its own or classic rules. In classic Vendaria you must own all the "
+     "properties in a color to buy buildings (houses and hotels). Vendaria ZUR rules are more dynamic and "
+     "flexible, and the difference is that all the properties in a color must be owned by any of players to "
+     "buy buildings. You can also sell, trade, mortgage and unmortgage, and you'll collect rent from anyone "
+     "that lands on your property.",
+     "   Igrajte Vendaria ZUR sa njegovim vlastitim ili klasičnim pravilima. U klasičnom Vendaria morate "
+     "posjedovati sve terene iste boje da gradite objekte (kuće ili hotele). Pravila Vendaria ZUR su "
+     "dinamičnija i fleksibilnija, i razlika je u tome što svi tereni iste boje moraju biti kupljeni od bilo "
+     "kojih igrača da gradite objekte. Također možete prodavati, trgovati, stavljati i skidati hipoteku, te "
+     "uzimati rentu od bilo koga tko se nađe na Vašem terenu."},
+    {"   All the jobs you can do from the player's menu, which you can open by clicking on player's icon. "
+     "For example, if you are stopped in USA, open the player's menu, then click on American flag and choose "
+     "to buy property.",
+     "   Sve poslove možete obaviti iz igračevog menija, kojeg otvarate klikom na igračevu ikonicu. Na "
+     "primjer, ako se zaustavite u SAD-u, otvorite svoj meni, zatim klikinite na američku zastavu i "
+     "izaberite kupnju terena."},
+    {" If you want to buy other player's property, open your menu, than click on country's flag in which you "
+     "want to buy property and input property value in a textbox. Two players can exchange two properties by "
+     "buying for 0 money.",
+     " Ako želite kupiti teren drugog igrača otvorite svoj meni, te zatim klikinite na zastavu države u "
+     "kojoj želite kupiti teren i dogovorenu cijenu upišite u bijelu kućicu. Dva igrača mogu međusobno "
+     "zamijeniti terene kupnjom za 0 novaca."},
+    {"You can't play Vendaria ZUR against the computer or over the network.",
+     "Ne možete igrati Vendaria ZUR protiv računala ili preko mreže."},
+};
+
+// Pieces of the composed messages, [English, Croatian].
+constexpr const char* kCountryRent[3][2] = {
+    {" Pay a rent of", " Plaćate rentu od"},
+    {" to the player ", " igraču "},
+    {".", "."},
+};
+constexpr const char* kTransportRent[4][2] = {
+    {" Player ", " Igrač "},
+    {" has charged", " naplaćuje"},
+    {" for", " za"},
+    {" facilities.", " sredstva."},
+};
+constexpr const char* kUtilityRent[3][2] = {
+    {" Pay", " Plaćate"},
+    {" for the water and/or electricity to the player ", " vodu i/ili struju igraču "},
+    {".", "."},
+};
+constexpr const char* kMustLeaveJail[2][2] = {
+    {" Player ", " Igrač "},
+    {" has to go out from the jail!", " prvo mora izaći iz zatvora!"},
+};
+constexpr const char* kDefaultName[2] = {"Player ", "Igrač "};
+
+using Pair = std::array<std::string, 2>;
+
+const std::array<Pair, kTxtCount>& fixedTexts() {
+    static const auto table = [] {
+        std::array<Pair, kTxtCount> t;
+        for (std::size_t i = 0; i < kTxtCount; ++i)
+            t[i] = {kRows[i].en, kRows[i].hr};
+        return t;
+    }();
+    return table;
+}
+
+const std::string& empty() {
+    static const std::string none;
+    return none;
+}
+
+} // namespace
+
+const std::string& text(Txt id, int languageIndex) {
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= kTxtCount) return empty();
+    return fixedTexts()[i][column(languageIndex)];
+}
+
+const std::string& cardText(char deck, int card, int languageIndex) {
+    static const auto table = [] {
+        std::array<std::array<Pair, 14>, 2> t;
+        for (int d = 0; d < 2; ++d)
+            for (int k = 0; k < 14; ++k)
+                t[d][k] = {kCards[d][k][0], kCards[d][k][1]};
+        return t;
+    }();
+    if ((deck != 'A' && deck != 'B') || card < 1 || card > 14) return empty();
+    return table[deck == 'A' ? 0 : 1][card - 1][column(languageIndex)];
+}
+
+const std::string& fieldName(int field, int languageIndex) {
+    static const auto table = [] {
+        std::array<Pair, 40> t;
+        for (int f = 0; f < 40; ++f)
+            t[f] = {kFieldNames[f][0], kFieldNames[f][1]};
+        return t;
+    }();
+    if (field < 1 || field > 40) return empty();
+    return table[field - 1][column(languageIndex)];
+}
+
+std::string countryRent(int languageIndex, long long amount, const std::string& ownerName) {
+    const int c = column(languageIndex);
+    return kCountryRent[0][c] + numberText(amount) + kCountryRent[1][c] + trimBlanks(ownerName) +
+           kCountryRent[2][c];
+}
+
+std::string transportRent(int languageIndex, const std::string& ownerName, long long amount, int count) {
+    const int c = column(languageIndex);
+    return kTransportRent[0][c] + trimBlanks(ownerName) + kTransportRent[1][c] + numberText(amount) +
+           kTransportRent[2][c] + numberText(count) + kTransportRent[3][c];
+}
+
+std::string utilityRent(int languageIndex, long long amount, const std::string& ownerName) {
+    const int c = column(languageIndex);
+    return kUtilityRent[0][c] + numberText(amount) + kUtilityRent[1][c] + trimBlanks(ownerName) +
+           kUtilityRent[2][c];
+}
+
+std::string mustLeaveJail(int languageIndex, const std::string& playerName) {
+    const int c = column(languageIndex);
+    return kMustLeaveJail[0][c] + trimBlanks(playerName) + kMustLeaveJail[1][c];
+}
+
+std::string defaultPlayerName(int languageIndex, int n) {
+    return kDefaultName[column(languageIndex)] + std::to_string(n);
+}
+
+std::string panelDefaultName(int n) {
+    return text(Txt::PanelPlayer, kEnglish) + numberText(n);
+}
+
+const std::string& helpText(int languageIndex) {
+    static const auto table = [] {
+        Pair t;
+        for (int c = 0; c < 2; ++c) {
+            const auto piece = [c](int n) { return std::string_view(kHelpPieces[n - 1][c]); };
+            std::string& s = t[c];
+            s.append(piece(1)).append("\r\n");
+            s.append(piece(2)).append("\r\n");
+            s.append(piece(3)).append(piece(4)).append("\r\n");
+            s.append(piece(5));
+        }
+        return t;
+    }();
+    return table[column(languageIndex)];
+}
+
+} // namespace vz::lang
