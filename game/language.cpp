@@ -42,13 +42,62 @@ void Vendaria::ApplyLanguage() {
     Message(lang::text(lang::Txt::RollTheDices, li));
 }
 
+namespace {
+
+// The fixed captions that follow the language, control by control.
+struct Caption {
+    const char* control;
+    int index;
+    lang::Txt text;
+};
+
+constexpr Caption kCaptions[] = {
+    {"Odabir", 2, lang::Txt::CapOdabir2},
+    {"Odabir", 3, lang::Txt::CapOdabir3},
+    {"Odabir", 4, lang::Txt::CapOdabir4},
+    {"pravila", -1, lang::Txt::CapPravila},
+    {"Baci_kocke", -1, lang::Txt::CapBaciKocke},
+    {"Slijedeci", -1, lang::Txt::CapSlijedeci},
+    {"Label10", -1, lang::Txt::CapLabel10},
+    {"Label12", -1, lang::Txt::CapLabel12},
+    {"Frame5", -1, lang::Txt::CapFrame5},
+    {"Label13", -1, lang::Txt::CapLabel13},
+    {"Posao_op", 1, lang::Txt::CapPosaoOp1},
+    {"Posao_op", 2, lang::Txt::CapPosaoOp2},
+    {"Posao_op", 3, lang::Txt::CapPosaoOp3},
+    {"Posao_op", 4, lang::Txt::CapPosaoOp4},
+    {"Posao_op", 5, lang::Txt::CapPosaoOp5},
+    {"Posao_op", 6, lang::Txt::CapPosaoOp6},
+    {"Label11", -1, lang::Txt::Label11Rule},
+    {"Label2", 3, lang::Txt::CapLabel2_3},
+    {"Frame4", -1, lang::Txt::CapFrame4},
+    {"Label2", 5, lang::Txt::CapLabel2_5},
+    {"Label2", 6, lang::Txt::CapLabel2_6},
+    {"Label2", 7, lang::Txt::CapLabel2_7},
+    {"Label2", 8, lang::Txt::CapLabel2_8},
+    {"Label2", 9, lang::Txt::CapLabel2_9},
+    {"Frame3", -1, lang::Txt::CapFrame3},
+    {"Label3", -1, lang::Txt::CapLabel3},
+    {"Label4", -1, lang::Txt::CapLabel4},
+    {"Label5", -1, lang::Txt::CapLabel5},
+    {"Label6", -1, lang::Txt::CapLabel6},
+    {"Label7", -1, lang::Txt::CapLabel7},
+    {"Label8", -1, lang::Txt::CapLabel8},
+    {"Label9", -1, lang::Txt::CapLabel9},
+    {"Frame2", -1, lang::Txt::CapFrame2},
+    {"Label2", 0, lang::Txt::CapLabel2_0},
+    {"Label2", 1, lang::Txt::CapLabel2_1},
+};
+
+} // namespace
+
 void Vendaria::LanguageSwitch() {
     ApplyLanguage();
     PaintBoard();
     int li = LanguageIndex();
-    C("Baci_kocke").setCaption(lang::text(lang::Txt::CapBaciKocke, li));
-    C("Slijedeci").setCaption(lang::text(lang::Txt::CapSlijedeci, li));
-    C("Label2", 2).setCaption(" Hotel");
+    for (const Caption& c : kCaptions) C(c.control, c.index).setCaption(lang::text(c.text, li));
+    C("Label14").setCaption(lang::helpText(li));
+    C("Label2", 2).setCaption(lang::text(lang::Txt::CapLabel2_2, li));
     for (int f = 1; f <= kFields; ++f) {
         const std::string& name = lang::fieldName(f, li);
         if (!name.empty()) SetFieldName(f, name);

@@ -2,6 +2,7 @@
 #include "game/vendaria.h"
 
 #include "lang/text_util.h"
+#include "lang/texts.h"
 
 namespace vz {
 
@@ -99,7 +100,7 @@ void Vendaria::StartPlay() {
         panel.setVisible(true);
         std::string name = " " + lang::trimBlanks(C("Ime_ID", p).text());
         // The default name is the same in both languages.
-        if (name == " ") name = " Player" + lang::numberText(p);
+        if (name == " ") name = lang::panelDefaultName(p);
         panel.setImee(name);
     }
     Control& dice = C("Picture2");

@@ -1,8 +1,10 @@
-// stubs_business.cpp: the player's menu, until the business part lands.
+// stubs_business.cpp: the hand-over and the player's menu, until they land.
 #include "game/vendaria.h"
 
 namespace vz {
 
+void Vendaria::NextPlayer() {}
+void Vendaria::SettleDebts(int) {}
 void Vendaria::OpenPlayerMenu(int) {}
 void Vendaria::ChooseField(int) {}
 void Vendaria::UpdateBusinessOptions() {}

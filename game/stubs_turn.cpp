@@ -8,7 +8,5 @@ void Vendaria::WalkToken() {}
 void Vendaria::ResolveLanding() {}
 void Vendaria::DrawCardA() {}
 void Vendaria::DrawCardB() {}
-void Vendaria::NextPlayer() {}
-void Vendaria::SettleDebts(int) {}
 
 } // namespace vz

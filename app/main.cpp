@@ -1,0 +1,32 @@
+// main.cpp: builds the Qt platform, the window's control model and its mirror, starts the
+// game and runs the event loop.
+#include "game/vendaria.h"
+#include "platform/qt/qt_platform.h"
+#include "ui/control_table.h"
+#include "ui/qt/mirror.h"
+#include "ui/qt/pictures.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("VendariaZUR");
+    QApplication::setOrganizationName("VendariaZUR");
+    QApplication::setWindowIcon(QIcon(":/assets/img/icon.png"));
+    vz::qt::registerFonts();
+
+    vz::qt::QtPlatform services;
+    vz::Form form;
+    vz::BuildWindow(form);
+    vz::Vendaria game(form, services.platform());
+    vz::qt::Mirror mirror(form);
+    services.window.setWidget(mirror.window());
+    QPixmap hand(":/assets/img/cursor.png");
+    if (!hand.isNull()) mirror.window()->setCursor(QCursor(hand, 0, 0));
+
+    game.StartUp();
+    return app.exec();
+}

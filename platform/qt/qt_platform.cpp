@@ -1,0 +1,127 @@
+// qt_platform.cpp: the platform services on Qt.
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QSettings>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vz::qt {
+
+void QtEventPump::waitUntil(std::int64_t deadline) {
+    std::int64_t now = clock_.counter();
+    if (now >= deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    // A precise one-shot timer wakes the loop at the deadline; any other event wakes it
+    // earlier, is handled, and the walk checks its stopwatch again.
+    int ms = static_cast<int>((deadline - now + 999) / 1000);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtRandom::seedFromTime() {
+    // The time of day, to the microsecond, mixed with the steady clock: two new games
+    // in the same second still get different seeds.
+    auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+    auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::seed_seq seq{static_cast<std::uint64_t>(wall), static_cast<std::uint64_t>(steady),
+                      static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay())};
+    engine_.seed(seq);
+}
+
+namespace {
+QSettings& store() {
+    static QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR", "VendariaZUR");
+    return s;
+}
+} // namespace
+
+std::optional<std::string> QtSettings::read(const std::string& section, const std::string& key) {
+    QSettings& s = store();
+    QString k = QString::fromStdString(section + "/" + key);
+    if (s.status() != QSettings::NoError || !s.contains(k)) return std::nullopt;
+    return s.value(k).toString().toStdString();
+}
+
+bool QtSettings::write(const std::string& section, const std::string& key, const std::string& value) {
+    QSettings& s = store();
+    s.setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+std::string QtLocale::userLanguageName() {
+    QLocale l = QLocale::system();
+    if (l.language() == QLocale::C || l.language() == QLocale::AnyLanguage) return {};
+    return QLocale::languageToString(l.language()).toStdString();
+}
+
+bool QtBrowser::open(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+
+void QtBeeper::beep() { QApplication::beep(); }
+
+double QtScreen::widthTwips() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() * 15.0 : 1024 * 15.0;
+}
+
+double QtScreen::heightTwips() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() * 15.0 : 768 * 15.0;
+}
+
+double QtWindow::left() { return widget_ ? widget_->x() * 15.0 : 0; }
+double QtWindow::top() { return widget_ ? widget_->y() * 15.0 : 0; }
+
+void QtWindow::move(double left, double top) {
+    if (widget_) widget_->move(static_cast<int>(left / 15.0), static_cast<int>(top / 15.0));
+}
+
+void QtWindow::show() {
+    if (!widget_) return;
+    widget_->show();
+    shown_ = true;
+}
+
+void QtWindow::minimise() {
+    if (widget_) widget_->showMinimized();
+}
+
+void QtWindow::activate() {
+    if (!widget_) return;
+    widget_->activateWindow();
+    widget_->setFocus();
+}
+
+void QtWindow::setTitle(const std::string& title) {
+    if (widget_) widget_->setWindowTitle(QString::fromStdString(title));
+}
+
+bool QtWindow::canPlaceItself() { return !QGuiApplication::platformName().startsWith("wayland"); }
+
+void QtWindow::startSystemMove() {
+    if (widget_ && widget_->windowHandle()) widget_->windowHandle()->startSystemMove();
+}
+
+void QtProcess::exitNow(int code) {
+    // Nothing is saved or asked: the only setting was stored when it was chosen.
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+} // namespace vz::qt

@@ -1,0 +1,115 @@
+// qt_platform.h: the platform services on Qt, for the real program.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <random>
+
+namespace vz::qt {
+
+class QtClock : public Clock {
+public:
+    QtClock() { timer_.start(); }
+    std::int64_t counter() override { return timer_.nsecsElapsed() / 1000 + 1; }
+    std::int64_t frequency() override { return 1'000'000; }
+
+private:
+    QElapsedTimer timer_;
+};
+
+// Sleeps in the event loop until the deadline or the next event: the walk's steps never
+// spin, and the window stays responsive while a token walks.
+class QtEventPump : public EventPump {
+public:
+    explicit QtEventPump(Clock& clock) : clock_(clock) {}
+    void waitUntil(std::int64_t deadline) override;
+
+private:
+    Clock& clock_;
+};
+
+class QtRandom : public Random {
+public:
+    void seedFromTime() override;
+    double next() override { return dist_(engine_); }
+
+private:
+    std::mt19937_64 engine_{1};
+    std::uniform_real_distribution<double> dist_{0.0, 1.0};
+};
+
+// QSettings with organisation and application "VendariaZUR".
+class QtSettings : public Settings {
+public:
+    std::optional<std::string> read(const std::string& section, const std::string& key) override;
+    bool write(const std::string& section, const std::string& key, const std::string& value) override;
+};
+
+class QtLocale : public Locale {
+public:
+    std::string userLanguageName() override;
+};
+
+class QtBrowser : public Browser {
+public:
+    bool open(const std::string& url) override;
+};
+
+class QtBeeper : public Beeper {
+public:
+    void beep() override;
+};
+
+class QtScreen : public Screen {
+public:
+    double widthTwips() override;
+    double heightTwips() override;
+    double twipsPerPixel() override { return 15; }
+};
+
+// The top-level widget of the game. Places are in twips, 15 to a logical pixel.
+class QtWindow : public Window {
+public:
+    void setWidget(QWidget* w) { widget_ = w; }
+    double left() override;
+    double top() override;
+    void move(double left, double top) override;
+    void show() override;
+    bool shown() override { return shown_; }
+    void minimise() override;
+    void activate() override;
+    void setTitle(const std::string& title) override;
+    bool canPlaceItself() override;
+    void startSystemMove() override;
+
+private:
+    QPointer<QWidget> widget_;
+    bool shown_ = false;
+};
+
+class QtProcess : public Process {
+public:
+    [[noreturn]] void exitNow(int code) override;
+};
+
+struct QtPlatform {
+    QtClock clock;
+    QtEventPump pump{clock};
+    QtRandom random;
+    QtSettings settings;
+    QtLocale locale;
+    QtBrowser browser;
+    QtBeeper beeper;
+    QtScreen screen;
+    QtWindow window;
+    QtProcess process;
+
+    Platform platform() {
+        return Platform{&clock, &pump, &random, &settings, &locale, &browser, &beeper, &screen, &window, &process};
+    }
+};
+
+} // namespace vz::qt

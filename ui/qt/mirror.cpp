@@ -1,0 +1,380 @@
+// mirror.cpp: builds the widgets from the control model and keeps them in step.
+#include "ui/qt/mirror.h"
+
+#include "controls/qt/custom_widgets.h"
+#include "ui/control_table.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/widgets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace vz::qt {
+
+namespace {
+
+QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
+int px(double twips) { return qRound(twips / 15.0); }
+
+MouseButton buttonOf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+    }
+}
+
+MouseButton heldOf(Qt::MouseButtons b) {
+    if (b & Qt::LeftButton) return MouseButton::Left;
+    if (b & Qt::RightButton) return MouseButton::Right;
+    if (b & Qt::MiddleButton) return MouseButton::Middle;
+    return MouseButton{};
+}
+
+// Kinds whose mouse input the mirror turns into model events itself; the others are
+// Qt's own input widgets and report through their signals.
+bool mouseForwarded(Kind k) {
+    switch (k) {
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::PictureBox:
+    case Kind::PlayerPanel:
+    case Kind::DicePanel:
+    case Kind::SkinButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+WindowWidget::WindowWidget(Form& form) : QWidget(nullptr), form_(form) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(px(kWindowSize), px(kWindowSize));
+    surface_ = QImage(size() * 2, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(2.0);
+    surface_.fill(qc(kLightGrey));
+}
+
+void WindowWidget::paintOp(const PaintOp& op) {
+    QPainter p(&surface_);
+    qreal dpr = devicePixelRatioF() > 1.25 ? 2.0 : 1.0;
+    if (!op.transparentKey) {
+        QImage img = imageFor(op.picture, dpr);
+        // Pictures are drawn at their natural size: the sizes of the strips equal it.
+        p.drawImage(QRectF(op.x / 15.0, op.y / 15.0, op.width / 15.0, op.height / 15.0), img,
+                    QRectF(0, 0, op.width / 15.0 * img.devicePixelRatio(), op.height / 15.0 * img.devicePixelRatio()));
+    } else {
+        // Copy the top-left part of the overlay, leaving out every pixel of the key colour.
+        QImage img = imageFor(op.picture, dpr).convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = qRgb(kOverlayKey.r, kOverlayKey.g, kOverlayKey.b);
+        for (int y = 0; y < img.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
+        }
+        qreal r = img.devicePixelRatio();
+        p.drawImage(QRectF(op.x, op.y, op.width, op.height), img, QRectF(0, 0, op.width * r, op.height * r));
+    }
+    update();
+}
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), surface_);
+    // The thin single-line border of the window.
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void WindowWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    form_.closeRequest(); // ends the program at once
+}
+
+// ---------------------------------------------------------------------------------------
+
+Mirror::Mirror(Form& form) : form_(form) {
+    window_ = new WindowWidget(form_);
+    widgets_.insert(&form_.root(), window_);
+    controls_.insert(window_, &form_.root());
+    // Controls were added to the model parents first, bottom-most first: creating the
+    // widgets in the same order gives the same stacking.
+    for (const auto& up : form_.all()) {
+        Control& c = *up;
+        if (c.kind() == Kind::Form) continue;
+        QWidget* parent = c.parent() ? widgets_.value(c.parent()) : window_;
+        if (c.kind() == Kind::Timer) {
+            auto* t = new QTimer(this);
+            t->setTimerType(Qt::PreciseTimer);
+            connect(t, &QTimer::timeout, this, [this, &c] { form_.tick(c); });
+            timers_.insert(&c, t);
+            syncTimer(c);
+            continue;
+        }
+        QWidget* w = create(c, parent);
+        widgets_.insert(&c, w);
+        controls_.insert(w, &c);
+        syncAll(c);
+    }
+    for (const PaintOp& op : form_.surface()) window_->paintOp(op);
+    form_.addObserver(this);
+}
+
+Mirror::~Mirror() {
+    form_.removeObserver(this);
+    delete window_;
+}
+
+QWidget* Mirror::widget(std::string_view name, int index) const {
+    Control* c = form_.find(name, index);
+    return c ? widgets_.value(c) : nullptr;
+}
+
+QWidget* Mirror::create(Control& c, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+    case Kind::Label:
+        w = new LabelWidget(c, parent);
+        break;
+    case Kind::Image:
+    case Kind::PictureBox:
+        w = new PictureWidget(c, parent);
+        break;
+    case Kind::Shape:
+        w = new ShapeWidget(c, parent);
+        break;
+    case Kind::OptionButton: {
+        auto* r = new QRadioButton(parent);
+        r->setAutoExclusive(false);
+        connect(r, &QRadioButton::clicked, this, [this, &c, r] {
+            form_.click(c);
+            QSignalBlocker b(r);
+            r->setChecked(c.value()); // the model decides
+        });
+        w = r;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto* b = new QCheckBox(parent);
+        connect(b, &QCheckBox::clicked, this, [this, &c, b] {
+            form_.click(c);
+            QSignalBlocker bl(b);
+            b->setChecked(c.value());
+        });
+        w = b;
+        break;
+    }
+    case Kind::TextBox: {
+        auto* e = new QLineEdit(parent);
+        connect(e, &QLineEdit::textEdited, this, [this, &c, e](const QString& t) {
+            form_.typeText(c, t.toStdString());
+            QString model = QString::fromStdString(c.text());
+            if (e->text() != model) {
+                QSignalBlocker b(e);
+                e->setText(model);
+            }
+        });
+        e->installEventFilter(this);
+        w = e;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* cb = new QComboBox(parent);
+        cb->setEditable(false);
+        connect(cb, qOverload<int>(&QComboBox::activated), this, [this, &c, cb](int i) {
+            form_.selectListItem(c, i);
+            QSignalBlocker b(cb);
+            cb->setCurrentIndex(c.listIndex());
+        });
+        w = cb;
+        break;
+    }
+    case Kind::Frame: {
+        auto* g = new QGroupBox(parent);
+        w = g;
+        break;
+    }
+    case Kind::PlayerPanel:
+    case Kind::DicePanel:
+    case Kind::Token:
+    case Kind::SkinButton:
+        w = createCustomWidget(c, parent);
+        break;
+    default:
+        w = new QWidget(parent);
+    }
+    if (mouseForwarded(c.kind())) {
+        w->installEventFilter(this);
+        w->setMouseTracking(true);
+    }
+    return w;
+}
+
+void Mirror::syncAll(Control& c) {
+    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Text, Prop::ToolTip,
+                   Prop::Picture, Prop::BackColor, Prop::ForeColor, Prop::Font, Prop::Value, Prop::List})
+        sync(c, p);
+}
+
+void Mirror::syncTimer(Control& c) {
+    QTimer* t = timers_.value(&c);
+    if (!t) return;
+    if (c.enabled() && c.interval() > 0) {
+        if (!t->isActive() || t->interval() != c.interval()) t->start(c.interval());
+    } else {
+        t->stop();
+    }
+}
+
+void Mirror::propertyChanged(Control& c, Prop p) {
+    if (c.kind() == Kind::Timer) {
+        syncTimer(c);
+        return;
+    }
+    sync(c, p);
+}
+
+void Mirror::surfacePainted(const PaintOp& op) { window_->paintOp(op); }
+
+void Mirror::sync(Control& c, Prop p) {
+    QWidget* w = widgets_.value(&c);
+    if (!w || c.kind() == Kind::Form) return;
+    switch (p) {
+    case Prop::Geometry:
+        w->setGeometry(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+        return;
+    case Prop::Visible:
+        w->setVisible(c.visible());
+        return;
+    case Prop::Enabled:
+        // The custom panels gate their own click; the token and dice panel only store it.
+        if (c.kind() != Kind::PlayerPanel && c.kind() != Kind::DicePanel && c.kind() != Kind::Token)
+            w->setEnabled(c.enabled());
+        else
+            w->update();
+        return;
+    case Prop::Font:
+        w->setFont(fontFor(c.font()));
+        break;
+    case Prop::ToolTip:
+        w->setToolTip(QString::fromStdString(c.toolTip()));
+        return;
+    default:
+        break;
+    }
+    QSignalBlocker block(w);
+    switch (c.kind()) {
+    case Kind::Label:
+        static_cast<LabelWidget*>(w)->refresh();
+        break;
+    case Kind::OptionButton:
+    case Kind::CheckBox: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        b->setText(QString::fromStdString(c.caption()));
+        b->setChecked(c.value());
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Window, qc(c.backColor()));
+        pal.setColor(QPalette::WindowText, qc(c.foreColor()));
+        b->setPalette(pal);
+        break;
+    }
+    case Kind::TextBox: {
+        auto* e = static_cast<QLineEdit*>(w);
+        if (c.maxLength() > 0) e->setMaxLength(c.maxLength());
+        QString t = QString::fromStdString(c.text());
+        if (e->text() != t) e->setText(t);
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* cb = static_cast<QComboBox*>(w);
+        if (p == Prop::List) {
+            cb->clear();
+            for (const std::string& item : c.items()) cb->addItem(QString::fromStdString(item));
+        }
+        cb->setCurrentIndex(c.listIndex());
+        break;
+    }
+    case Kind::Frame:
+        static_cast<QGroupBox*>(w)->setTitle(QString::fromStdString(c.caption()));
+        break;
+    case Kind::PlayerPanel:
+    case Kind::DicePanel:
+    case Kind::Token:
+    case Kind::SkinButton:
+        static_cast<CustomWidget*>(w)->refresh();
+        break;
+    default:
+        w->update();
+    }
+}
+
+bool Mirror::eventFilter(QObject* o, QEvent* e) {
+    Control* c = controls_.value(o);
+    if (!c) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (c->kind() == Kind::TextBox) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Backspace) return !form_.keyPress(*c, 8);
+            const QString t = k->text();
+            if (!t.isEmpty() && t.at(0).isPrint()) {
+                for (char32_t ch : t.toUcs4())
+                    if (!form_.keyPress(*c, ch)) return true; // swallowed
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            form_.gotFocus(*c);
+        }
+        return false;
+    }
+    auto* custom = dynamic_cast<CustomWidget*>(w);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        pressed_ = c;
+        if (custom && m->button() == Qt::LeftButton && c->usable() && custom->clickableAt(m->position().toPoint())) {
+            custom->pressed = true;
+            custom->update();
+        }
+        form_.mouseDown(*c, buttonOf(m->button()), m->position().x() * 15, m->position().y() * 15);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        form_.mouseMove(*c, heldOf(m->buttons()), m->position().x() * 15, m->position().y() * 15);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        bool wasPressed = pressed_ == c;
+        pressed_ = nullptr;
+        bool inside = w->rect().contains(m->position().toPoint());
+        bool onPart = !custom || custom->clickableAt(m->position().toPoint());
+        if (custom) {
+            custom->pressed = false;
+            custom->update();
+        }
+        form_.mouseUp(*c, buttonOf(m->button()), m->position().x() * 15, m->position().y() * 15);
+        // The skinned button clicks on any left release after its press; the others
+        // click when released over themselves.
+        if (c->kind() != Kind::SkinButton && wasPressed && m->button() == Qt::LeftButton && inside && onPart)
+            form_.click(*c);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace vz::qt

@@ -1,0 +1,90 @@
+// pictures.cpp: artwork lookup and fonts.
+#include "ui/qt/pictures.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <QPainter>
+#include <cmath>
+
+namespace vz::qt {
+
+namespace {
+const char* storeName(Store s) {
+    switch (s) {
+    case Store::ZutaKocka: return "zuta_kocka_";
+    case Store::VlasnikIm: return "vlasnik_im_";
+    case Store::HipotIm: return "hipot_im_";
+    case Store::ObjektiH: return "objekti_h_";
+    case Store::ObjektiV: return "objekti_v_";
+    case Store::Token: return "token_";
+    case Store::Dio: return "dio_";
+    default: return "";
+    }
+}
+
+QString g_family = "Tahoma";
+} // namespace
+
+QString pictureName(const Picture& p) {
+    if (p.empty()) return {};
+    if (p.store == Store::Title) {
+        static const char* pieces[] = {"title_ul", "title_um", "title_ur", "title_min", "title_clos"};
+        return p.index >= 0 && p.index < 5 ? pieces[p.index] : QString();
+    }
+    // Index 0 of the building strips is the empty picture.
+    if ((p.store == Store::ObjektiH || p.store == Store::ObjektiV) && p.index == 0) return {};
+    return QString(storeName(p.store)) + QString::number(p.index);
+}
+
+QImage imageFor(const Picture& p, qreal dpr) {
+    static QHash<QString, QImage> cache;
+    QString name = pictureName(p);
+    if (name.isEmpty()) return {};
+    bool hi = dpr > 1.25;
+    QString key = name + (hi ? "@2x" : "");
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    QImage img;
+    if (hi && QFile::exists(":/assets/img/" + name + "@2x.png")) {
+        img.load(":/assets/img/" + name + "@2x.png");
+        img.setDevicePixelRatio(2.0);
+    }
+    if (img.isNull()) img.load(":/assets/img/" + name + ".png");
+    if (img.isNull()) {
+        img = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(200, 200, 200));
+        QPainter painter(&img);
+        painter.drawRect(0, 0, 15, 15);
+    }
+    cache.insert(key, img);
+    return img;
+}
+
+QPixmap pixmapFor(const Picture& p, qreal dpr) {
+    QImage img = imageFor(p, dpr);
+    return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+}
+
+QString registerFonts() {
+    for (const char* f : {":/assets/fonts/tahoma.ttf", ":/assets/fonts/tahomabd.ttf"}) {
+        int id = QFontDatabase::addApplicationFont(f);
+        if (id >= 0) {
+            QStringList fams = QFontDatabase::applicationFontFamilies(id);
+            if (!fams.isEmpty()) g_family = fams.first();
+        }
+    }
+    return g_family;
+}
+
+QFont fontFor(const Font& f) {
+    QFont font(f.family == "Tahoma" ? g_family : QString::fromStdString(f.family));
+    // Point sizes are for 96 dots per inch, where the layout was drawn.
+    font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
+    font.setBold(f.bold);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+} // namespace vz::qt

@@ -1,0 +1,47 @@
+// widgets.h: plain widgets for the standard kinds of control that Qt has no exact twin
+// for: an image, a picture box and a shape.
+#pragma once
+
+#include "ui/control.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace vz::qt {
+
+// An image or a picture box: its picture, stretched or at natural size, over its back
+// colour (picture boxes) or over what lies beneath (images), with an optional thin frame.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(Control& c, QWidget* parent);
+    void refresh() { update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Control& c_;
+};
+
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(Control& c, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Control& c_;
+};
+
+// A label whose caption may carry CR LF line breaks.
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(Control& c, QWidget* parent);
+    void refresh();
+
+private:
+    Control& c_;
+};
+
+} // namespace vz::qt
