@@ -1,0 +1,42 @@
+# common.sh: the set-up shared by scripts/play and scripts/test: install what is missing
+# from the distribution's packages, then configure and build incrementally.
+# Sourced, not run.
+
+VZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+VZ_BUILD="${VZ_BUILD:-$VZ_ROOT/build}"
+VZ_JOBS="$(nproc 2>/dev/null || echo 2)"
+
+# What the build, the tests and the benchmarks need on Debian 12 or Ubuntu 22.04 and later.
+VZ_PACKAGES=(build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool)
+
+vz_sudo() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+vz_install_missing() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        vz_sudo apt-get update -q
+        DEBIAN_FRONTEND=noninteractive vz_sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# Configures once; later runs only build what changed.
+vz_build() {
+    local dir="$1"
+    shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S "$VZ_ROOT" -B "$dir" -G Ninja "$@"
+    fi
+    cmake --build "$dir" -j "$VZ_JOBS"
+}

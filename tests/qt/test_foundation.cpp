@@ -1,0 +1,137 @@
+// The Qt mirror builds every control of the window where the model puts it, keeps the
+// widgets in step, and turns clicks and typing into events on the model.
+#include "game/vendaria.h"
+#include "platform/fake/fakes.h"
+#include "ui/control_table.h"
+#include "ui/qt/mirror.h"
+#include "ui/qt/pictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vz::test {
+namespace {
+
+class MirrorTest : public ::testing::Test {
+protected:
+    fake::FakePlatform fakes;
+    Form form;
+    std::unique_ptr<Vendaria> game;
+    std::unique_ptr<qt::Mirror> mirror;
+
+    void SetUp() override {
+        qt::registerFonts();
+        BuildWindow(form);
+        game = std::make_unique<Vendaria>(form, fakes.platform());
+        mirror = std::make_unique<qt::Mirror>(form);
+        game->StartUp();
+        mirror->window()->show();
+    }
+    QWidget* w(std::string_view name, int index = -1) { return mirror->widget(name, index); }
+    Control& c(std::string_view name, int index = -1) { return form.get(name, index); }
+};
+
+TEST_F(MirrorTest, EveryControlIsBuiltInItsParentAtItsPlace) {
+    QWidget* win = mirror->window();
+    EXPECT_EQ(win->size(), QSize(703, 703));
+    EXPECT_TRUE(win->windowFlags() & Qt::FramelessWindowHint);
+    int checked = 0;
+    for (const auto& up : form.all()) {
+        const Control& ctl = *up;
+        if (ctl.kind() == Kind::Form || ctl.kind() == Kind::Timer) continue;
+        SCOPED_TRACE(ctl.fullName());
+        QWidget* widget = mirror->widget(ctl);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget(), mirror->widget(*ctl.parent()));
+        EXPECT_EQ(widget->geometry(), QRect(qRound(ctl.left() / 15), qRound(ctl.top() / 15), qRound(ctl.width() / 15),
+                                            qRound(ctl.height() / 15)));
+        EXPECT_EQ(widget->isVisibleTo(widget->parentWidget()), ctl.visible());
+        ++checked;
+    }
+    EXPECT_GE(checked, 250);
+    // A few places of the layout, in pixels.
+    EXPECT_EQ(w("Podloga")->geometry(), QRect(78, 78, 547, 547));
+    EXPECT_EQ(w("Picture1", 4)->geometry(), QRect(428, 198, 112, 67));
+    EXPECT_EQ(w("Zastava", 2)->geometry(), QRect(97, 48, 41, 28));
+    EXPECT_EQ(w("Objekti", 40)->geometry(), QRect(38, 77, 11, 41));
+    EXPECT_EQ(static_cast<QLineEdit*>(w("Cifra"))->maxLength(), 5);
+    EXPECT_EQ(static_cast<QLineEdit*>(w("Ime_ID", 1))->maxLength(), 8);
+    // Stacking: the building strips lie above the centre area, the buttons above the dice panel.
+    EXPECT_GT(win->children().indexOf(w("Objekti", 12)), win->children().indexOf(w("Podloga")));
+    QWidget* centre = w("Podloga");
+    EXPECT_GT(centre->children().indexOf(w("Baci_kocke")), centre->children().indexOf(w("Picture2")));
+}
+
+TEST_F(MirrorTest, WidgetsFollowTheModel) {
+    c("Tekst_poruke").setCaption(" Pay debts!");
+    EXPECT_EQ(static_cast<QLabel*>(w("Tekst_poruke"))->text(), " Pay debts!");
+    c("Posao_podloga").setVisible(true);
+    EXPECT_TRUE(w("Posao_podloga")->isVisible());
+    c("Posao_op", 3).setEnabled(false);
+    EXPECT_FALSE(w("Posao_op", 3)->isEnabled());
+    c("Zastava", 2).setToolTip(game->FieldName[2]);
+    EXPECT_EQ(w("Zastava", 2)->toolTip(), "Haiti       ");
+    EXPECT_EQ(static_cast<QComboBox*>(w("Combo1"))->count(), 2);
+    EXPECT_EQ(static_cast<QComboBox*>(w("Combo1"))->currentText(), "English");
+    EXPECT_EQ(static_cast<QRadioButton*>(w("Odabir", 2))->text(), "2 players");
+}
+
+TEST_F(MirrorTest, ClicksAndTypingReachTheModel) {
+    QTest::mouseClick(w("Odabir", 4), Qt::LeftButton);
+    EXPECT_EQ(game->PlayerCount, 4);
+    EXPECT_TRUE(w("Ime_ID", 4)->isVisible());
+    EXPECT_FALSE(static_cast<QRadioButton*>(w("Odabir", 2))->isChecked());
+
+    QLineEdit* name = static_cast<QLineEdit*>(w("Ime_ID", 1));
+    name->clear();
+    c("Ime_ID", 1).setText("");
+    name->setFocus();
+    QTest::keyClicks(name, QString::fromUtf8("Đurđica"));
+    EXPECT_EQ(c("Ime_ID", 1).text(), "Đurđica");
+    EXPECT_EQ(game->NameEditState, 2);
+
+    QTest::mouseClick(w("pravila"), Qt::LeftButton);
+    EXPECT_TRUE(c("pravila").value());
+
+    // The setup panel's OK starts a game with the dealt capital on the panels.
+    QWidget* ok = w("Pocetak");
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    EXPECT_TRUE(w("Picture2")->isVisible());
+    EXPECT_TRUE(w("Baci_kocke")->isVisible());
+    EXPECT_FALSE(w("Picture3")->isVisible());
+    EXPECT_EQ(c("Picture1", 1).imee(), " Đurđica");
+    EXPECT_EQ(c("Picture1", 4).kapitalLl(), " 2500");
+    EXPECT_TRUE(c("pravila").value()); // the rule stays chosen for the game
+
+    // The help button shows the help panel, its OK hides it again.
+    QTest::mouseClick(w("pomocic"), Qt::LeftButton, {}, w("pomocic")->rect().center());
+    EXPECT_TRUE(w("Picture6")->isVisible());
+    QTest::mouseClick(w("zatvok"), Qt::LeftButton, {}, w("zatvok")->rect().center());
+    EXPECT_FALSE(w("Picture6")->isVisible());
+}
+
+TEST_F(MirrorTest, TitleStripDragAndTheLanguageList) {
+    QWidget* strip = w("um");
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(20, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 30), strip->mapToGlobal(QPointF(50, 30)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(strip, &move);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(50, 30));
+    EXPECT_FALSE(game->Dragging);
+    EXPECT_DOUBLE_EQ(fakes.window.l, 2407.5 + 30 * 15);
+    EXPECT_DOUBLE_EQ(fakes.window.t, 97.5 + 20 * 15);
+
+    auto* list = static_cast<QComboBox*>(w("Combo1"));
+    list->activated(1); // as a player's choice in the list
+    EXPECT_EQ(c("Combo1").listIndex(), 1);
+    EXPECT_EQ(static_cast<QRadioButton*>(w("Odabir", 3))->text(), QString::fromUtf8("3 igrača"));
+    EXPECT_EQ(fakes.settings.values["Settings/LangM"], "1");
+}
+
+} // namespace
+} // namespace vz::test
