@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,30 +47,46 @@ void QtRandom::seedFromTime() {
 }
 
 namespace {
-QSettings& store() {
-    static QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR", "VendariaZUR");
-    return s;
+// A fresh QSettings for every access: each read sees the store as it is now, and the store's
+// place follows QSettings::setPath (the tests point it into a temporary folder).
+std::unique_ptr<QSettings> store() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR", "VendariaZUR");
 }
 } // namespace
 
+bool QtSettings::readable() { return store()->status() == QSettings::NoError; }
+
 std::optional<std::string> QtSettings::read(const std::string& section, const std::string& key) {
-    QSettings& s = store();
+    auto s = store();
     QString k = QString::fromStdString(section + "/" + key);
-    if (s.status() != QSettings::NoError || !s.contains(k)) return std::nullopt;
-    return s.value(k).toString().toStdString();
+    if (s->status() != QSettings::NoError || !s->contains(k)) return std::nullopt;
+    return s->value(k).toString().toStdString();
 }
 
 bool QtSettings::write(const std::string& section, const std::string& key, const std::string& value) {
-    QSettings& s = store();
-    s.setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
-    s.sync();
-    return s.status() == QSettings::NoError;
+    auto s = store();
+    s->setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
+    s->sync();
+    return s->status() == QSettings::NoError;
 }
 
-std::string QtLocale::userLanguageName() {
-    QLocale l = QLocale::system();
-    if (l.language() == QLocale::C || l.language() == QLocale::AnyLanguage) return {};
-    return QLocale::languageToString(l.language()).toStdString();
+std::uint32_t QtLocale::userDefaultLocale() {
+    QLocale::Language l = QLocale::system().language();
+    // The "C" locale names no language of a user.
+    if (l == QLocale::AnyLanguage || l == QLocale::C) return 0;
+    return static_cast<std::uint32_t>(l);
+}
+
+int QtLocale::localeInfo(std::uint32_t locale, int item, std::span<char> room) {
+    if (item != kEnglishLanguageName || locale <= QLocale::C || locale > QLocale::LastLanguage) return 0;
+    const QByteArray name = QLocale::languageToString(static_cast<QLocale::Language>(locale)).toUtf8();
+    if (name.isEmpty()) return 0;
+    const auto needed = static_cast<int>(name.size()) + 1;
+    if (room.empty()) return needed;
+    if (static_cast<int>(room.size()) < needed) return 0;
+    std::copy(name.begin(), name.end(), room.begin());
+    room[static_cast<std::size_t>(name.size())] = '\0';
+    return needed;
 }
 
 bool QtBrowser::open(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }

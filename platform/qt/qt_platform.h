@@ -41,16 +41,21 @@ private:
     std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
-// QSettings with organisation and application "VendariaZUR".
+// QSettings with organisation and application "VendariaZUR" in the user's native store
+// (an ini file under the user's configuration folder on Linux).
 class QtSettings : public Settings {
 public:
+    bool readable() override;
     std::optional<std::string> read(const std::string& section, const std::string& key) override;
     bool write(const std::string& section, const std::string& key, const std::string& value) override;
 };
 
+// The user's locale as QLocale::system() gives it. Its identifier is Qt's number of the
+// locale's language; the one item known is that language's English name.
 class QtLocale : public Locale {
 public:
-    std::string userLanguageName() override;
+    std::uint32_t userDefaultLocale() override;
+    int localeInfo(std::uint32_t locale, int item, std::span<char> room) override;
 };
 
 class QtBrowser : public Browser {
