@@ -46,28 +46,36 @@ void QtRandom::seedFromTime() {
     engine_.seed(seq);
 }
 
-namespace {
-// A fresh QSettings for every access: each read sees the store as it is now, and the store's
-// place follows QSettings::setPath (the tests point it into a temporary folder).
-std::unique_ptr<QSettings> store() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR", "VendariaZUR");
-}
-} // namespace
+QtSettings::QtSettings() = default;
+QtSettings::~QtSettings() = default;
 
-bool QtSettings::readable() { return store()->status() == QSettings::NoError; }
+QSettings& QtSettings::store() {
+    if (!store_) {
+        store_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR", "VendariaZUR");
+        // A damaged file is reported only when it is first parsed; later failures are the
+        // writes' own.
+        readable_ = store_->status() == QSettings::NoError;
+    }
+    return *store_;
+}
+
+bool QtSettings::readable() {
+    store();
+    return readable_;
+}
 
 std::optional<std::string> QtSettings::read(const std::string& section, const std::string& key) {
-    auto s = store();
+    QSettings& s = store();
     QString k = QString::fromStdString(section + "/" + key);
-    if (s->status() != QSettings::NoError || !s->contains(k)) return std::nullopt;
-    return s->value(k).toString().toStdString();
+    if (!readable_ || !s.contains(k)) return std::nullopt;
+    return s.value(k).toString().toStdString();
 }
 
 bool QtSettings::write(const std::string& section, const std::string& key, const std::string& value) {
-    auto s = store();
-    s->setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
-    s->sync();
-    return s->status() == QSettings::NoError;
+    QSettings& s = store();
+    s.setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
+    s.sync();
+    return s.status() == QSettings::NoError;
 }
 
 std::uint32_t QtLocale::userDefaultLocale() {

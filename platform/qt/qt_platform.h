@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <random>
+
+class QSettings;
 
 namespace vz::qt {
 
@@ -42,12 +45,20 @@ private:
 };
 
 // QSettings with organisation and application "VendariaZUR" in the user's native store
-// (an ini file under the user's configuration folder on Linux).
+// (an ini file under the user's configuration folder on Linux). The store is opened at its
+// first use, so QSettings::setPath made before that decides where it lies.
 class QtSettings : public Settings {
 public:
+    QtSettings();
+    ~QtSettings() override;
     bool readable() override;
     std::optional<std::string> read(const std::string& section, const std::string& key) override;
     bool write(const std::string& section, const std::string& key, const std::string& value) override;
+
+private:
+    QSettings& store();
+    std::unique_ptr<QSettings> store_;
+    bool readable_ = true; // whether the store could be read when it was opened
 };
 
 // The user's locale as QLocale::system() gives it. Its identifier is Qt's number of the
