@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -90,8 +91,13 @@ TEST_F(MirrorTest, ClicksAndTypingReachTheModel) {
     QLineEdit* name = static_cast<QLineEdit*>(w("Ime_ID", 1));
     name->clear();
     c("Ime_ID", 1).setText("");
-    name->setFocus();
-    QTest::keyClicks(name, QString::fromUtf8("Đurđica"));
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(name, &focus);
+    // Key events carrying the typed letter, as a keyboard layout with these letters sends them.
+    for (QChar ch : QString::fromUtf8("Đurđica")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(name, &press);
+    }
     EXPECT_EQ(c("Ime_ID", 1).text(), "Đurđica");
     EXPECT_EQ(game->NameEditState, 2);
 
