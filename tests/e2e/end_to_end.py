@@ -11,6 +11,7 @@ import os
 import queue
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -25,6 +26,7 @@ BINARY = sys.argv[1]
 SETUP_OK = ((1166 + 710 + 2615 + 855 // 2) // 15, (1176 + 690 + 1695 + 180) // 15)
 ROLL = ((1166 + 360 + 1935 // 2) // 15, (1176 + 2235 + 180) // 15)
 
+CONFIG = tempfile.TemporaryDirectory()
 failures = []
 passes = []
 
@@ -40,7 +42,8 @@ def xdotool(*args):
 
 class Game:
     def __init__(self):
-        env = dict(os.environ, VENDARIA_TRACE="1", QT_QPA_PLATFORM="xcb")
+        # A settings folder of its own: the test never touches the player's stored language.
+        env = dict(os.environ, VENDARIA_TRACE="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=CONFIG.name)
         self.proc = subprocess.Popen([BINARY], env=env, stderr=subprocess.PIPE, text=True)
         self.lines = queue.Queue()
         self.seen = []
