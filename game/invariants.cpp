@@ -99,8 +99,8 @@ std::optional<std::string> checkDeck(const std::array<int, 15>& deck, const char
 std::optional<std::string> CheckInvariants(const Vendaria& v) {
     if (v.form.get("Baci_kocke").visible() && v.form.get("Slijedeci").visible()) return "roll and next button both shown";
     if (v.GameStarted == 0) return std::nullopt;
-    if (auto e = checkPlayers(v)) return e;
     if (auto e = checkFields(v)) return e;
+    if (auto e = checkPlayers(v)) return e;
     if (auto e = checkDeck(v.DeckA, "A")) return e;
     return checkDeck(v.DeckB, "B");
 }
