@@ -4,10 +4,22 @@
 
 #include "game_fixture.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace vz::test {
+
+// Every text the message bar has shown, in order.
+struct MessageLog : FormObserver {
+    std::vector<std::string> shown;
+    void propertyChanged(Control& c, Prop p) override {
+        if (p == Prop::Caption && c.name() == "Tekst_poruke") shown.push_back(c.caption());
+    }
+    bool saw(const std::string& text) const { return std::find(shown.begin(), shown.end(), text) != shown.end(); }
+};
 
 class TurnFixture : public GameFixture {
 protected:
