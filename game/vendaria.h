@@ -120,6 +120,7 @@ public:
     void FillSlots();
     void FillTurnAxis();
     bool walking = false; // inside WalkToken: it is never entered twice
+    bool WalkPending() const; // a walk is armed or under way (Timer1's interval is not 0)
 
     // ---- landing and cards (landing.cpp, cards.cpp, money.cpp) ----
     void ResolveLanding();
