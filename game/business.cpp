@@ -26,8 +26,12 @@ void Vendaria::CarryOutBusiness() {
     if (k >= 1 && k <= 4 && i == 0) return; // a field business with no field: nothing to do
 
     switch (k) {
-    case 6: LeaveJail(m); break;
-    case 5: DeclareBankruptcy(m); return; // the menu stays closed after a bankruptcy
+    case 6:
+        LeaveJail(m);
+        break;
+    case 5:
+        DeclareBankruptcy(m);
+        return; // the menu stays closed after a bankruptcy
     case 4:
         Mortgaged[i] = 1;
         Cash[m] += Price[i] / 2;
@@ -43,8 +47,11 @@ void Vendaria::CarryOutBusiness() {
         Capital[m] -= HouseCost[i] / 2;
         ShowBuildings(i);
         break;
-    case 1: BuyField(m, i, CifraAmount(C("Cifra").text())); break;
-    default: break;
+    case 1:
+        BuyField(m, i, CifraAmount(C("Cifra").text()));
+        break;
+    default:
+        break;
     }
 
     SettleDebts(m);
@@ -83,7 +90,8 @@ void Vendaria::LeaveJail(int m) {
         // walks out by them at once.
         TokenX[m] = SlotX[m][Position[m]];
         TokenY[m] = SlotY[m][Position[m]];
-        for (int p = 1; p <= 4; ++p) C("Picture1", p).setEnabled(false);
+        for (int p = 1; p <= 4; ++p)
+            C("Picture1", p).setEnabled(false);
         C("Picture2").setEnabled(false);
         SyncButtonsEnabled();
         WalkDirection = 1;
@@ -125,8 +133,10 @@ void Vendaria::DeclareBankruptcy(int m) {
     }
     C("Picture1", m).setEnabled(false);
     C("Igracx", m - 1).setVisible(false);
-    if (m == CurrentPlayer) NextPlayer();
-    else PassTurnOfBankrupt(); // m's debts may have been the last thing holding up the turn
+    if (m == CurrentPlayer)
+        NextPlayer();
+    else
+        PassTurnOfBankrupt(); // m's debts may have been the last thing holding up the turn
     C("Posao_podloga").setVisible(false);
     ShowOwnersAndMortgages();
     if (InfoField > 0) ShowFieldInfo(InfoField);
@@ -138,7 +148,8 @@ void Vendaria::DeclareBankruptcy(int m) {
         if (Bankrupt[p] == 0) ++inGame;
     }
     if (withCapital == 1 || inGame == 0) {
-        for (int p = 1; p <= PlayerCount; ++p) C("Picture1", p).setEnabled(false);
+        for (int p = 1; p <= PlayerCount; ++p)
+            C("Picture1", p).setEnabled(false);
         C("Baci_kocke").setVisible(false);
         C("Slijedeci").setVisible(false);
     }

@@ -41,7 +41,8 @@ void Vendaria::NextPlayer() {
         found = Bankrupt[next] == 0;
     }
     if (!found) {
-        for (int p = 1; p <= 4; ++p) C("Picture1", p).setEnabled(false);
+        for (int p = 1; p <= 4; ++p)
+            C("Picture1", p).setEnabled(false);
         C("Baci_kocke").setVisible(false);
         C("Slijedeci").setVisible(false);
         return;

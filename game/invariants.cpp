@@ -9,8 +9,12 @@ namespace vz {
 
 namespace {
 
-std::string fieldText(int f) { return "field " + std::to_string(f) + ": "; }
-std::string playerText(int p) { return "player " + std::to_string(p) + ": "; }
+std::string fieldText(int f) {
+    return "field " + std::to_string(f) + ": ";
+}
+std::string playerText(int p) {
+    return "player " + std::to_string(p) + ": ";
+}
 
 std::optional<std::string> checkPlayers(const Vendaria& v) {
     for (int p = 1; p <= v.PlayerCount; ++p) {
@@ -31,11 +35,13 @@ std::optional<std::string> checkPlayers(const Vendaria& v) {
                 return playerText(p) + "bankrupt but still has cash, capital or fields";
             for (int k = 0; k <= 4; ++k)
                 if (v.Debt[k][p] != 0) return playerText(p) + "bankrupt but still owes " + std::to_string(k);
-            if (v.form.get("Picture1", p).enabled()) return playerText(p) + "bankrupt but the panel is enabled";
-            if (v.form.get("Igracx", p - 1).visible()) return playerText(p) + "bankrupt but the token is shown";
+            if (v.form.get("Picture1", p).enabled())
+                return playerText(p) + "bankrupt but the panel is enabled";
+            if (v.form.get("Igracx", p - 1).visible())
+                return playerText(p) + "bankrupt but the token is shown";
         } else if (v.Capital[p] != worth) {
-            return playerText(p) + "capital " + std::to_string(v.Capital[p]) + " but cash and fields are worth " +
-                   std::to_string(worth);
+            return playerText(p) + "capital " + std::to_string(v.Capital[p]) +
+                   " but cash and fields are worth " + std::to_string(worth);
         }
         const std::string shown = v.form.get("Picture1", p).kapitalLl();
         if (shown != lang::numberText(v.Capital[p]))
@@ -49,20 +55,22 @@ std::optional<std::string> checkFields(const Vendaria& v) {
         const int o = v.Owner[f], m = v.Mortgaged[f], b = v.Buildings[f], g = v.Group[f];
         const bool ownable = g != kNotOwnable;
         if ((o == kNotOwnable) != !ownable || (m == kNotOwnable) != !ownable)
-            return fieldText(f) + "owner " + std::to_string(o) + ", mortgage " + std::to_string(m) + " and group " +
-                   std::to_string(g) + " disagree";
+            return fieldText(f) + "owner " + std::to_string(o) + ", mortgage " + std::to_string(m) +
+                   " and group " + std::to_string(g) + " disagree";
         if (!ownable) {
             if (b != 0) return fieldText(f) + "buildings on a field that cannot be owned";
             continue;
         }
         const bool player = o >= 1 && o <= v.PlayerCount;
         if (!player && o != 0 && o != kLanded) return fieldText(f) + "owner code " + std::to_string(o);
-        if (player && v.Bankrupt[o] == 1) return fieldText(f) + "owned by bankrupt player " + std::to_string(o);
+        if (player && v.Bankrupt[o] == 1)
+            return fieldText(f) + "owned by bankrupt player " + std::to_string(o);
         if (m != 0 && m != 1) return fieldText(f) + "mortgage code " + std::to_string(m);
         if (m == 1 && !player) return fieldText(f) + "the bank's field is mortgaged";
         if (b < 0 || b > 5) return fieldText(f) + std::to_string(b) + " buildings";
         if (b > 0 && (g < 1 || g > 8)) return fieldText(f) + "buildings off a country field";
-        if (b > 0 && (!player || m == 1)) return fieldText(f) + "buildings on a field that is not a player's or mortgaged";
+        if (b > 0 && (!player || m == 1))
+            return fieldText(f) + "buildings on a field that is not a player's or mortgaged";
 
         Control* owner = v.form.find("Vlasnik", f);
         if (!owner || owner->picture() != Picture{Store::VlasnikIm, o == kLanded ? 0 : o})
@@ -87,7 +95,8 @@ std::optional<std::string> checkDeck(const std::array<int, 15>& deck, const char
         if (card < 1 || card > 14 || seen[card]++ > 0) {
             std::ostringstream out;
             out << "deck " << name << " is not the cards 1..14 once each:";
-            for (int t = 1; t <= 14; ++t) out << ' ' << deck[t];
+            for (int t = 1; t <= 14; ++t)
+                out << ' ' << deck[t];
             return out.str();
         }
     }
@@ -97,7 +106,8 @@ std::optional<std::string> checkDeck(const std::array<int, 15>& deck, const char
 } // namespace
 
 std::optional<std::string> CheckInvariants(const Vendaria& v) {
-    if (v.form.get("Baci_kocke").visible() && v.form.get("Slijedeci").visible()) return "roll and next button both shown";
+    if (v.form.get("Baci_kocke").visible() && v.form.get("Slijedeci").visible())
+        return "roll and next button both shown";
     if (v.GameStarted == 0) return std::nullopt;
     if (auto e = checkFields(v)) return e;
     if (auto e = checkPlayers(v)) return e;

@@ -10,7 +10,9 @@ namespace vz {
 
 namespace {
 
-bool classicRules(Vendaria& v) { return v.C("pravila").value(); }
+bool classicRules(Vendaria& v) {
+    return v.C("pravila").value();
+}
 
 // Calls f(u) for every field u of the colour group of country field i: the fields of its
 // block of five that carry the same group.
@@ -34,7 +36,8 @@ bool groupHasMoreBuildingsThan(const Vendaria& v, int i) {
 
 Money totalDebt(const Vendaria& v, int p) {
     Money sum = 0;
-    for (int k = 0; k <= v.PlayerCount; ++k) sum += v.Debt[k][p];
+    for (int k = 0; k <= v.PlayerCount; ++k)
+        sum += v.Debt[k][p];
     return sum;
 }
 
@@ -46,7 +49,8 @@ bool isSelectable(Vendaria& v, int i) {
     const bool classic = classicRules(v);
     // Under classic rules a field of one's own that is behind the others of its group in
     // buildings allows only a building, and that needs cash.
-    if (classic && own && groupHasMoreBuildingsThan(v, i) && v.Cash[v.Owner[i]] < v.HouseCost[i]) return false;
+    if (classic && own && groupHasMoreBuildingsThan(v, i) && v.Cash[v.Owner[i]] < v.HouseCost[i])
+        return false;
     if (mortgaged && !own) return true;
     if (mortgaged && own) return v.Cash[m] >= UnmortgageCost(v.Price[i]);
     bool blocked = !own && (classic ? groupHasBuildings(v, i) : v.Buildings[i] > 0);
@@ -55,9 +59,13 @@ bool isSelectable(Vendaria& v, int i) {
 
 } // namespace
 
-Money UnmortgageCost(int price) { return static_cast<Money>(1.1 * 0.5 * price); }
+Money UnmortgageCost(int price) {
+    return static_cast<Money>(1.1 * 0.5 * price);
+}
 
-int ChosenField(Vendaria& v) { return v.FieldByCaption(v.C("Odabir_terena").caption()); }
+int ChosenField(Vendaria& v) {
+    return v.FieldByCaption(v.C("Odabir_terena").caption());
+}
 
 void Vendaria::OpenPlayerMenu(int p) {
     if (WalkPending()) return; // not while a walk is armed or under way
@@ -69,7 +77,8 @@ void Vendaria::OpenPlayerMenu(int p) {
     C("Dug_l").setCaption(lang::numberText(totalDebt(*this, p)));
     MenuPlayer = p;
     Selectable.fill(0);
-    for (int i = 2; i <= kFields; ++i) Selectable[i] = isSelectable(*this, i) ? 1 : 0;
+    for (int i = 2; i <= kFields; ++i)
+        Selectable[i] = isSelectable(*this, i) ? 1 : 0;
     C("Odabir_terena").setCaption("");
     UpdateBusinessOptions();
     C("Posao_podloga").setVisible(true);
@@ -149,7 +158,9 @@ void Vendaria::ChooseBusiness(int k) {
     }
 }
 
-bool Vendaria::CifraKeyFilter(char32_t ch) { return (ch >= U'0' && ch <= U'9') || ch == 8; }
+bool Vendaria::CifraKeyFilter(char32_t ch) {
+    return (ch >= U'0' && ch <= U'9') || ch == 8;
+}
 
 void Vendaria::CifraChanged() {
     // Whatever reached the box (a paste, a dropped text) keeps only its plain digits, five at

@@ -13,7 +13,7 @@
 namespace vz::test {
 
 class BusinessGame : public GameFixture {
-protected:
+  protected:
     // Starts a game of n players under the chosen building rule and lets the first walk end
     // (the panels open).
     void play(int players, bool classic = false) {
@@ -26,7 +26,8 @@ protected:
 
     // What the end of a walk does for the menus: every panel of a player still in the game opens.
     void walkEnded() {
-        for (int p = 1; p <= 4; ++p) c("Picture1", p).setEnabled(g().Bankrupt[p] == 0);
+        for (int p = 1; p <= 4; ++p)
+            c("Picture1", p).setEnabled(g().Bankrupt[p] == 0);
         c("Timer1").setInterval(0);
     }
 
@@ -68,7 +69,8 @@ protected:
             v.ShowCapital(p);
         }
         v.ShowOwnersAndMortgages();
-        for (int f = 1; f <= kFields; ++f) v.ShowBuildings(f);
+        for (int f = 1; f <= kFields; ++f)
+            v.ShowBuildings(f);
     }
 
     Money worth(int p) {
@@ -126,7 +128,8 @@ protected:
     // The enabled options of the open menu as six characters, "1---5-" for options 1 and 5.
     std::string options() {
         std::string s;
-        for (int k = 1; k <= 6; ++k) s += c("Posao_op", k).enabled() ? char('0' + k) : '-';
+        for (int k = 1; k <= 6; ++k)
+            s += c("Posao_op", k).enabled() ? char('0' + k) : '-';
         return s;
     }
 

@@ -202,7 +202,8 @@ TEST_F(Business, TheLastJailTurnWalksOutAtOnceByThisTurnsDice) {
     EXPECT_EQ(c("Timer1").interval(), kWalkInterval);
     EXPECT_FALSE(c("Posao_podloga").visible()); // no reopening while the walk is pending
     EXPECT_EQ(message(), "");
-    for (int p = 1; p <= 4; ++p) EXPECT_FALSE(c("Picture1", p).enabled()) << p;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_FALSE(c("Picture1", p).enabled()) << p;
     for (const char* b : {"Picture2", "novaigra", "pomocic", "Baci_kocke", "Slijedeci"})
         EXPECT_FALSE(c(b).enabled()) << b;
 }

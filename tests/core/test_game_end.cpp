@@ -30,7 +30,8 @@ TEST_F(GameEnd, ABankruptPaysPlayerCreditorsWithCapitalAndReturnsHisFields) {
     EXPECT_EQ(g().Cash[2], 2500 + 120);
     EXPECT_EQ(c("Picture1", 2).kapitalLl(), " 2620");
     EXPECT_EQ(g().Cash[4], 0); // no capital: receives nothing
-    for (int k = 0; k <= 4; ++k) EXPECT_EQ(debt[k][1], 0) << k;
+    for (int k = 0; k <= 4; ++k)
+        EXPECT_EQ(debt[k][1], 0) << k;
     EXPECT_EQ(debt[1][3], 25);
     for (int f : {7, 9, 10, 12, 16}) {
         SCOPED_TRACE(f);
@@ -64,7 +65,8 @@ TEST_F(GameEnd, TwoPlayersOneBankruptcyEndsTheGame) {
     g().Message(" Something");
     business(1, 0, 5);
     EXPECT_EQ(g().CurrentPlayer, 2);
-    for (int p = 1; p <= 2; ++p) EXPECT_FALSE(c("Picture1", p).enabled()) << p;
+    for (int p = 1; p <= 2; ++p)
+        EXPECT_FALSE(c("Picture1", p).enabled()) << p;
     EXPECT_FALSE(c("Baci_kocke").visible());
     EXPECT_FALSE(c("Slijedeci").visible());
     EXPECT_EQ(message(), ""); // no word of the end: the only one with capital has won
@@ -94,7 +96,8 @@ TEST_F(GameEnd, FourPlayersPlayOnUntilOneIsLeftWithCapital) {
     next(); // skips 1 and 2
     EXPECT_EQ(g().CurrentPlayer, 3);
     business(4, 0, 5);
-    for (int p = 1; p <= 4; ++p) EXPECT_FALSE(c("Picture1", p).enabled()) << p;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_FALSE(c("Picture1", p).enabled()) << p;
     EXPECT_FALSE(c("Baci_kocke").visible());
     EXPECT_FALSE(c("Slijedeci").visible());
     EXPECT_EQ(g().Owner[13], 3);
@@ -139,7 +142,8 @@ TEST_F(PlayedGame, TwoPlayersPlayToTheEndUnderClassicRules) {
     // Player 1 holds the second group and builds three houses on each field, evenly.
     board("7:1 9:1 10:1");
     for (int round = 0; round < 3; ++round)
-        for (int f : {7, 9, 10}) business(1, f, 2);
+        for (int f : {7, 9, 10})
+            business(1, f, 2);
     EXPECT_EQ(g().Buildings[10], 3);
     EXPECT_EQ(g().Cash[1], 3440 - 9 * 50);
     roll(3, 3); // doubles onto his own Japan (10), then on to the Current (13)
@@ -160,7 +164,8 @@ TEST_F(PlayedGame, TwoPlayersPlayToTheEndUnderClassicRules) {
     const Money before = g().Cash[1];
     business(2, 0, 5);
     EXPECT_EQ(g().Cash[1], before + 300);
-    for (int p = 1; p <= 2; ++p) EXPECT_FALSE(c("Picture1", p).enabled());
+    for (int p = 1; p <= 2; ++p)
+        EXPECT_FALSE(c("Picture1", p).enabled());
     EXPECT_FALSE(c("Baci_kocke").visible());
     EXPECT_FALSE(c("Slijedeci").visible());
 }

@@ -50,8 +50,10 @@ TEST_F(Handover, RefusedWhileAnybodyOwesOrTheCurrentPlayerMustLeaveJail) {
         play(3);
         turnOf(1);
         c("Combo1").setListIndex(t.language); // the message follows the language at the moment it is shown
-        if (t.debt) g().Debt[0][3] = 10; // somebody else's debt blocks the current player too
-        else g().JailTurns[1] = 1;
+        if (t.debt)
+            g().Debt[0][3] = 10; // somebody else's debt blocks the current player too
+        else
+            g().JailTurns[1] = 1;
         int before = beeps();
         next();
         EXPECT_EQ(message(), t.message);
@@ -166,7 +168,8 @@ TEST_F(Handover, WhenEverybodyIsBankruptNobodyPlaysOn) {
     EXPECT_EQ(g().CurrentPlayer, 2);
     EXPECT_TRUE(c("Baci_kocke").visible());
     business(2, 0, 5); // the search for a next player ends, and so does the game
-    for (int p = 1; p <= 2; ++p) EXPECT_FALSE(c("Picture1", p).enabled());
+    for (int p = 1; p <= 2; ++p)
+        EXPECT_FALSE(c("Picture1", p).enabled());
     EXPECT_FALSE(c("Baci_kocke").visible());
     EXPECT_FALSE(c("Slijedeci").visible());
 }

@@ -35,12 +35,19 @@ TEST_F(Invariants, EachBreakageIsNamed) {
         {"off a country field", [](Vendaria& v, Form&) { v.Owner[6] = 1, v.Buildings[6] = 1; }},
         {"6 buildings", [](Vendaria& v, Form&) { v.Owner[2] = 1, v.Buildings[2] = 6; }},
         {"not a player's", [](Vendaria& v, Form&) { v.Buildings[2] = 1; }},
-        {"owner mark", [](Vendaria&, Form& f) { f.get("Vlasnik", 9).setPicture({Store::VlasnikIm, 2}); }},
-        {"building strip", [](Vendaria&, Form& f) { f.get("Objekti", 40).setPicture({Store::ObjektiV, 1}); }},
+        {"owner mark",
+         [](Vendaria&, Form& f) {
+             f.get("Vlasnik", 9).setPicture({Store::VlasnikIm, 2});
+         }},
+        {"building strip",
+         [](Vendaria&, Form& f) {
+             f.get("Objekti", 40).setPicture({Store::ObjektiV, 1});
+         }},
         {"deck A", [](Vendaria& v, Form&) { v.DeckA[3] = v.DeckA[4]; }},
         {"deck B", [](Vendaria& v, Form&) { v.DeckB[14] = 0; }},
         {"both shown", [](Vendaria&, Form& f) { f.get("Slijedeci").setVisible(true); }},
-        {"bankrupt but the panel", [](Vendaria& v, Form&) { v.Bankrupt[2] = 1, v.Cash[2] = v.Capital[2] = 0; }},
+        {"bankrupt but the panel",
+         [](Vendaria& v, Form&) { v.Bankrupt[2] = 1, v.Cash[2] = v.Capital[2] = 0; }},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.broken);

@@ -87,7 +87,8 @@ TEST_F(Menu, OptionsForEachFieldUnderBothRules) {
         choose(t.field);
         EXPECT_EQ(options(), t.options);
         EXPECT_EQ(c("Posao_op", 1).caption(), t.field == 12 ? "Unmortgage" : "Buy property");
-        for (int k = 1; k <= 6; ++k) EXPECT_FALSE(c("Posao_op", k).value()) << k;
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_FALSE(c("Posao_op", k).value()) << k;
     }
 }
 
@@ -112,7 +113,8 @@ TEST_F(Menu, BuildingNeedsTheHouseCostAndTheGroupOwnedAsTheRuleSays) {
         {true, "38:1b4 40:1b4", 199, false},
     };
     for (const Case& t : cases) {
-        SCOPED_TRACE(testing::Message() << (t.classic ? "classic " : "own ") << t.board << ", cash " << t.cash);
+        SCOPED_TRACE(testing::Message()
+                     << (t.classic ? "classic " : "own ") << t.board << ", cash " << t.cash);
         play(2, t.classic);
         board(t.board);
         cash(1, t.cash);
@@ -146,7 +148,8 @@ TEST_F(Menu, ExitFromJailNeedsALicenceOrFifty) {
         bool exit;
     };
     for (const Case& t : {Case{2, 0, 49, false}, {2, 0, 50, true}, {4, 1, 0, true}, {0, 1, 3000, false}}) {
-        SCOPED_TRACE(testing::Message() << "jail " << t.jailTurns << ", licence " << t.licence << ", cash " << t.cash);
+        SCOPED_TRACE(testing::Message()
+                     << "jail " << t.jailTurns << ", licence " << t.licence << ", cash " << t.cash);
         play(2);
         g().JailTurns[1] = t.jailTurns;
         g().JailLicence[1] = t.licence;
@@ -165,11 +168,9 @@ TEST_F(Menu, TheAmountBoxOffersThePriceTheMortgageShareOrTheFixedUnmortgageCost)
     };
     const Case cases[] = {
         {"13:1m", 13, " 82", false}, // 110 % of 75, the fraction dropped
-        {"38:1m", 38, " 192", false},
-        {"2:1m", 2, " 33", false},
-        {"20:2m", 20, " 10", true}, // 5 % of another player's mortgaged field
-        {"38:2m", 38, " 17", true},
-        {"16:7", 16, " 200", true}, // the bank's field just landed on
+        {"38:1m", 38, " 192", false}, {"2:1m", 2, " 33", false},
+        {"20:2m", 20, " 10", true},                               // 5 % of another player's mortgaged field
+        {"38:2m", 38, " 17", true},   {"16:7", 16, " 200", true}, // the bank's field just landed on
         {"40:2", 40, " 400", true},
     };
     for (const Case& t : cases) {
@@ -206,8 +207,14 @@ TEST_F(Menu, TheAmountBoxTakesFivePlainDigitsTypedOrPasted) {
         const char* text;
         const char* kept;
     };
-    for (Paste t : {Paste{"-12a3", "123"}, {"1 2 3", "123"}, {"\xD9\xA3\xEF\xBC\x93" "7", "7"},
-                    {"987654", "98765"}, {"+ - ", ""}, {"00042", "00042"}}) {
+    for (Paste t : {Paste{"-12a3", "123"},
+                    {"1 2 3", "123"},
+                    {"\xD9\xA3\xEF\xBC\x93"
+                     "7",
+                     "7"},
+                    {"987654", "98765"},
+                    {"+ - ", ""},
+                    {"00042", "00042"}}) {
         form.typeText(box, t.text);
         EXPECT_EQ(box.text(), t.kept) << t.text;
     }
@@ -295,9 +302,11 @@ TEST_F(Menu, FieldInformationPanels) {
     EXPECT_EQ(c("Vlasnik_ID").picture(), (Picture{Store::VlasnikIm, 0})); // landed on: shown as the bank's
     EXPECT_EQ(c("Hipoteka_ID").picture(), (Picture{Store::HipotIm, 0}));
     const std::pair<const char*, const char*> values[] = {
-        {"Teren_v", "  60"},  {"Kuca_v", "  50"},   {"Hotel_v", "  250"}, {"Teren_r", "  2"},  {"Grupa_r", "  4"},
-        {"Kuca1_r", "  10"},  {"Kuca2_r", "  30"},  {"Kuca3_r", "  90"},  {"Kuca4_r", "  160"}, {"Hotel_r", "  250"}};
-    for (auto [label, text] : values) EXPECT_EQ(c(label).caption(), text) << label;
+        {"Teren_v", "  60"},  {"Kuca_v", "  50"},  {"Hotel_v", "  250"}, {"Teren_r", "  2"},
+        {"Grupa_r", "  4"},   {"Kuca1_r", "  10"}, {"Kuca2_r", "  30"},  {"Kuca3_r", "  90"},
+        {"Kuca4_r", "  160"}, {"Hotel_r", "  250"}};
+    for (auto [label, text] : values)
+        EXPECT_EQ(c(label).caption(), text) << label;
 
     click("Vlasnik", 38); // the owner mark shows the information too
     EXPECT_EQ(c("Vlasnik_ID").picture(), (Picture{Store::VlasnikIm, 2}));
