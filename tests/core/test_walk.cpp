@@ -72,7 +72,6 @@ TEST_F(Walk, EachPlayerEndsOnHisOwnSpot) {
         walkFrom(k.from, k.field > k.from ? k.field - k.from : k.field + 40 - k.from);
         EXPECT_EQ(tokenAt(k.player), k.spot);
         EXPECT_EQ(g().Position[k.player], k.field);
-        c("Baci_kocke").setVisible(true);
     }
 }
 

@@ -49,8 +49,12 @@ protected:
     // Dice that add up to n (2..12).
     static std::pair<int, int> diceFor(int n) { return n <= 7 ? std::pair{1, n - 1} : std::pair{n - 6, 6}; }
 
-    // The current player walks by dice from field `from` to `from + n`.
+    // The current player walks by dice from field `from` to `from + n`, on a fresh roll of
+    // the turn.
     void walkFrom(int from, int n) {
+        g().DoublesCount = 0;
+        c("Baci_kocke").setVisible(true);
+        c("Slijedeci").setVisible(false);
         standOn(g().CurrentPlayer, from);
         auto [a, b] = diceFor(n);
         roll(a, b);
