@@ -54,7 +54,7 @@ void Vendaria::CarryOutBusiness() {
         C("Posao_podloga").setVisible(false);
         return;
     }
-    if (C("Timer1").interval() == 0) OpenPlayerMenu(m);
+    if (!WalkPending()) OpenPlayerMenu(m); // not after starting the walk out of jail
 }
 
 void Vendaria::BuyField(int m, int i, Money a) {

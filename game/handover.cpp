@@ -9,6 +9,12 @@
 namespace vz {
 
 void Vendaria::NextPlayer() {
+    // The armed walk belongs to the player who rolled. Handing on before it has begun
+    // would walk the next player's token to the roller's destination.
+    if (WalkPending()) {
+        Beep();
+        return;
+    }
     int li = LanguageIndex();
     if (OpenDebt() > 0) {
         Message(lang::text(lang::Txt::PayDebts, li));
@@ -64,7 +70,7 @@ void Vendaria::SettleDebts(int d) {
         if (k != 0 && Capital[k] > 0) Credit(k, owed);
         Debt[k][d] = 0;
         Message("");
-        if (C("Timer1").interval() == 0) OpenPlayerMenu(d);
+        if (!WalkPending()) OpenPlayerMenu(d);
     }
     ShowCapital(d);
     PassTurnOfBankrupt();
@@ -73,7 +79,7 @@ void Vendaria::SettleDebts(int d) {
 void Vendaria::PassTurnOfBankrupt() {
     // The turn stayed with a bankrupt player because somebody still owed money. As soon as
     // the last debt is paid it moves on by itself: a bankrupt player never rolls again.
-    if (Bankrupt[CurrentPlayer] == 1 && OpenDebt() == 0 && C("Timer1").interval() == 0) NextPlayer();
+    if (Bankrupt[CurrentPlayer] == 1 && OpenDebt() == 0 && !WalkPending()) NextPlayer();
 }
 
 } // namespace vz

@@ -60,7 +60,7 @@ Money UnmortgageCost(int price) { return static_cast<Money>(1.1 * 0.5 * price); 
 int ChosenField(Vendaria& v) { return v.FieldByCaption(v.C("Odabir_terena").caption()); }
 
 void Vendaria::OpenPlayerMenu(int p) {
-    if (C("Timer1").interval() != 0) return; // not while a walk is pending or under way
+    if (WalkPending()) return; // not while a walk is armed or under way
     if (p < 1 || p > 4) return;
     Control& panel = C("Picture1", p);
     C("Vlasnik_p").setPicture(panel.picture());

@@ -107,6 +107,14 @@ protected:
         click("Slijedeci");
         check(at);
     }
+    // The current player rolls a and b, and every walk that follows runs to its end.
+    void roll(int a, int b, std::source_location at = std::source_location::current()) {
+        fakes.random.pushDice(a, b);
+        click("Baci_kocke");
+        check(at);
+        finishWalks();
+        check(at);
+    }
     // A whole business: open p's menu, choose the field (0: none), pick k and press OK.
     void business(int p, int f, int k, std::source_location at = std::source_location::current()) {
         openMenu(p, at);

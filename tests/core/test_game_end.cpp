@@ -116,3 +116,98 @@ TEST_F(GameEnd, ANewGameAfterTheEndDealsAfresh) {
 
 } // namespace
 } // namespace vz::test
+
+namespace vz::test {
+namespace {
+
+// Games played with the dice and the real walks, checked after every step.
+using PlayedGame = BusinessGame;
+
+TEST_F(PlayedGame, TwoPlayersPlayToTheEndUnderClassicRules) {
+    startUp();
+    click("pravila");
+    click("Pocetak");
+    roll(1, 2); // player 1 to Brazil (4)
+    business(1, 4, 1);
+    next();
+    roll(2, 3); // player 2 to the Highway (6)
+    business(2, 6, 1);
+    next();
+    EXPECT_EQ(g().Cash[1], 3440);
+    EXPECT_EQ(g().Cash[2], 3300);
+
+    // Player 1 holds the second group and builds three houses on each field, evenly.
+    board("7:1 9:1 10:1");
+    for (int round = 0; round < 3; ++round)
+        for (int f : {7, 9, 10}) business(1, f, 2);
+    EXPECT_EQ(g().Buildings[10], 3);
+    EXPECT_EQ(g().Cash[1], 3440 - 9 * 50);
+    roll(3, 3); // doubles onto his own Japan (10), then on to the Current (13)
+    roll(1, 2);
+    EXPECT_EQ(g().Owner[13], kLanded);
+    next();
+
+    cash(2, 100);
+    roll(1, 3); // player 2 onto Japan with three houses: 300 he cannot pay
+    EXPECT_EQ(g().Debt[1][2], 300);
+    EXPECT_EQ(message(), " Pay a rent of 300 to the player Player 1.");
+    next();
+    EXPECT_EQ(message(), " Pay debts!");
+    EXPECT_EQ(g().CurrentPlayer, 2);
+    business(2, 6, 4); // the mortgage brings 100: still short
+    EXPECT_EQ(g().Debt[1][2], 300);
+    EXPECT_EQ(c("Dug_l").caption(), " 300");
+    const Money before = g().Cash[1];
+    business(2, 0, 5);
+    EXPECT_EQ(g().Cash[1], before + 300);
+    for (int p = 1; p <= 2; ++p) EXPECT_FALSE(c("Picture1", p).enabled());
+    EXPECT_FALSE(c("Baci_kocke").visible());
+    EXPECT_FALSE(c("Slijedeci").visible());
+}
+
+TEST_F(PlayedGame, ThreePlayersTheLastJailTurnOfABankruptDoesNotHoldTheGame) {
+    startGame(3);
+    roll(1, 4); // player 1 to the Highway (6)
+    business(1, 6, 1);
+    next();
+    roll(2, 3); // player 2 onto it: 25 rent
+    EXPECT_EQ(g().Cash[1], 3000 - 200 + 25);
+    EXPECT_EQ(g().Cash[2], 3000 - 25);
+    next();
+
+    // Player 3 sits in jail and fails his last roll: he must buy his way out first.
+    Vendaria& v = g();
+    v.Position[3] = 11;
+    v.JailTurns[3] = 2;
+    roll(1, 2);
+    EXPECT_EQ(v.JailTurns[3], 1);
+    EXPECT_EQ(c("Picture1", 3).jaile(), "# 0");
+    next();
+    EXPECT_EQ(message(), " Player Player 3 has to go out from the jail!");
+    business(3, 0, 5); // he gives up instead, and the turn passes at once
+    EXPECT_EQ(v.CurrentPlayer, 1);
+    EXPECT_TRUE(c("Baci_kocke").visible());
+
+    // A press of the next button before the armed walk begins is refused; the walk then
+    // takes the roller's token where his dice sent it.
+    fakes.random.pushDice(2, 3);
+    click("Baci_kocke");
+    int beepsBefore = beeps();
+    next();
+    EXPECT_EQ(beeps(), beepsBefore + 1);
+    EXPECT_EQ(v.CurrentPlayer, 1);
+    finishWalks();
+    check();
+    EXPECT_EQ(v.Position[1], 11);
+    EXPECT_EQ(c("Igracx", 0).left(), v.SlotX[1][11]);
+    EXPECT_EQ(v.Position[2], 6);
+
+    for (int expected : {2, 1, 2}) { // player 3 never has the turn again
+        next();
+        EXPECT_EQ(v.CurrentPlayer, expected);
+        roll(1, 2);
+    }
+}
+
+} // namespace
+} // namespace vz::test
