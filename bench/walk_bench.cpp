@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     // on top of deck A: a walk of 4 fields, then one of 39.
     game.Position[1] = 33;
     int at = 1;
-    while (game.DeckA[at] != 7) ++at;
+    while (game.DeckA[at] != 7)
+        ++at;
     std::swap(game.DeckA[1], game.DeckA[at]);
     dice.pushDice(1, 3);
 
@@ -138,10 +139,12 @@ int main(int argc, char** argv) {
     // The counter counts microseconds.
     const std::int64_t lead = static_cast<std::int64_t>(vz::kStepMicros) + game.StepTimer.overhead();
     std::vector<std::int64_t> starts;
-    for (std::int64_t d : w.deadlines) starts.push_back(d - lead);
+    for (std::int64_t d : w.deadlines)
+        starts.push_back(d - lead);
     starts.push_back(w.counterEnd);
     std::vector<double> steps;
-    for (std::size_t i = 1; i < starts.size(); ++i) steps.push_back(static_cast<double>(starts[i] - starts[i - 1]) / 1000.0);
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        steps.push_back(static_cast<double>(starts[i] - starts[i - 1]) / 1000.0);
     const double wall = std::chrono::duration<double>(w.wallEnd - w.wallStart).count();
     const double cpu = w.cpuEnd - w.cpuStart;
     const double share = 100.0 * cpu / wall;
@@ -151,9 +154,11 @@ int main(int argc, char** argv) {
     std::printf("walk of 39 fields (37 -> 36), %zu steps, platform %s\n", steps.size(),
                 qPrintable(QGuiApplication::platformName()));
     std::printf("wall time %.3f s, processor time %.3f s: %.2f %% of one core\n", wall, cpu, share);
-    std::printf("step: median %.2f ms, 99th percentile %.2f ms, shortest %.2f ms, longest %.2f ms\n", median, p99,
-                *std::min_element(steps.begin(), steps.end()), *std::max_element(steps.begin(), steps.end()));
+    std::printf("step: median %.2f ms, 99th percentile %.2f ms, shortest %.2f ms, longest %.2f ms\n", median,
+                p99, *std::min_element(steps.begin(), steps.end()),
+                *std::max_element(steps.begin(), steps.end()));
     const bool ok = share <= 5.0 && median >= 25.0 && median <= 26.0;
-    std::printf("%s (processor at most 5 %%, median step 25.0 to 26.0 ms)\n", ok ? "within the limits" : "OUTSIDE the limits");
+    std::printf("%s (processor at most 5 %%, median step 25.0 to 26.0 ms)\n",
+                ok ? "within the limits" : "OUTSIDE the limits");
     return ok ? 0 : 1;
 }

@@ -11,6 +11,7 @@ using Cards = TurnFixture;
 const std::string kLandingBonus = " You've passed through the 'Go' and have got 200 from the bank.";
 
 TEST_F(Cards, EveryCardOfBothDecks) {
+    // clang-format off
     struct Case {
         char deck;
         int card, field;
@@ -55,6 +56,7 @@ TEST_F(Cards, EveryCardOfBothDecks) {
         {'B', 13, 34, 3470, 34, 0, 0, " You've lost 30 in a casino."},
         {'B', 14, 18, 3600, 18, 0, 0, " You've won 100 in a lottery."},
     };
+    // clang-format on
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.deck << k.card << " on " << k.field);
         startGame(2);
@@ -70,8 +72,10 @@ TEST_F(Cards, EveryCardOfBothDecks) {
             own(2, {22});
             v.Buildings[22] = 4; // not his: no repair
         }
-        if (k.field == 3) walkFrom(1, 2); // the only roll onto field 3 that does not pass field 40
-        else walkFrom(k.field - 4, 4);
+        if (k.field == 3)
+            walkFrom(1, 2); // the only roll onto field 3 that does not pass field 40
+        else
+            walkFrom(k.field - 4, 4);
 
         EXPECT_EQ(cash(1), k.cash);
         EXPECT_EQ(v.Capital[1], k.cash);

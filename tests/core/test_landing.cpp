@@ -12,6 +12,7 @@ using Fields = std::vector<std::pair<int, int>>; // field, value
 
 TEST_F(Landing, RentsAndTaxes) {
     constexpr int kBank = 0, kNobody = -1;
+    // clang-format off
     struct Case {
         const char* what;
         int from, sum;
@@ -64,6 +65,7 @@ TEST_F(Landing, RentsAndTaxes) {
         {"rent after the start-field bonus", 36, 8, {{4, 2}}, {}, {}, 4, 2, " Pay a rent of 4 to the player Player 2.", 0,
          200},
     };
+    // clang-format on
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         startGame(2);
@@ -73,9 +75,12 @@ TEST_F(Landing, RentsAndTaxes) {
         standOn(1, k.from);
         auto [a, b] = diceFor(k.sum);
         press(a, b);
-        for (auto [f, o] : k.owners) v.Owner[f] = o; // after the roll, which ends every offer
-        for (auto [f, n] : k.buildings) v.Buildings[f] = n;
-        for (int f : k.mortgaged) v.Mortgaged[f] = 1;
+        for (auto [f, o] : k.owners)
+            v.Owner[f] = o; // after the roll, which ends every offer
+        for (auto [f, n] : k.buildings)
+            v.Buildings[f] = n;
+        for (int f : k.mortgaged)
+            v.Mortgaged[f] = 1;
         finishWalks();
 
         const Money before = k.startCash + k.bonus;
@@ -85,7 +90,8 @@ TEST_F(Landing, RentsAndTaxes) {
         EXPECT_EQ(c("Picture1", 1).kapitalLl(), " " + std::to_string(cash(1)));
         EXPECT_EQ(cash(2), 3500 + (k.creditor == 2 && pays ? k.charge : 0));
         Money owed = 0;
-        for (int cr = 0; cr <= 4; ++cr) owed += v.Debt[cr][1];
+        for (int cr = 0; cr <= 4; ++cr)
+            owed += v.Debt[cr][1];
         if (pays) {
             EXPECT_EQ(owed, 0);
         } else {
@@ -105,7 +111,8 @@ TEST_F(Landing, TheGoToJailFieldWalksTwentyFieldsBackToTheJail) {
     };
     walkFrom(27, 4);
     std::vector<int> expected; // 30 down to 11, and on arrival already the field beyond
-    for (int f = 30; f >= 10; --f) expected.push_back(f);
+    for (int f = 30; f >= 10; --f)
+        expected.push_back(f);
     EXPECT_EQ(heading, expected);
     EXPECT_EQ(v.Position[1], 11);
     EXPECT_EQ(tokenAt(1), (std::pair<double, double>(9698, 698)));

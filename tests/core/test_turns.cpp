@@ -16,16 +16,16 @@ const std::string kJailed3 = " To the jail! A player threw 3 times the same dice
 
 // One step of a game.
 struct Step {
-    char act;    // 'r' roll, 'n' the next button, 'm' a business in a player's menu
-    int who;     // r: the player rolling; n: the player to move afterwards; m: the menu's player
-    int a, b;    // r: the dice; m: the field (0 for none) and the business 1..6
-    int field;   // r: where the token stands afterwards
+    char act;                // 'r' roll, 'n' the next button, 'm' a business in a player's menu
+    int who;                 // r: the player rolling; n: the player to move afterwards; m: the menu's player
+    int a, b;                // r: the dice; m: the field (0 for none) and the business 1..6
+    int field;               // r: where the token stands afterwards
     std::vector<Money> cash; // afterwards, players 1, 2, ...
     std::string message;     // the message bar afterwards
 };
 
 class ScriptedGame : public TurnFixture {
-protected:
+  protected:
     // A board to start from: "2:1b5 4:1b3 13:4" is field, owner, and buildings after b;
     // "6:2m" a mortgage. Capitals follow the cash and the holdings.
     void arrange(int players, const std::string& fields, std::vector<Money> cash = {}) {
@@ -44,7 +44,8 @@ protected:
                 if (flag == 'm') v.Mortgaged[f] = 1;
             }
         }
-        for (std::size_t p = 1; p <= cash.size(); ++p) v.Cash[p] = cash[p - 1];
+        for (std::size_t p = 1; p <= cash.size(); ++p)
+            v.Cash[p] = cash[p - 1];
         for (int p = 1; p <= players; ++p) {
             v.Capital[p] = v.Cash[p];
             for (int f = 1; f <= kFields; ++f) {
@@ -55,13 +56,15 @@ protected:
             v.ShowCapital(p);
         }
         v.ShowOwnersAndMortgages();
-        for (int f = 2; f <= kFields; ++f) v.ShowBuildings(f);
+        for (int f = 2; f <= kFields; ++f)
+            v.ShowBuildings(f);
     }
 
     // The decks' top cards, in the order they will be drawn.
     void stack(std::array<int, 15>& deck, std::initializer_list<int> cards) {
         std::vector<int> order(cards);
-        for (auto it = order.rbegin(); it != order.rend(); ++it) putOnTop(deck, *it);
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            putOnTop(deck, *it);
     }
 
     void play(const std::vector<Step>& script) {
@@ -75,7 +78,8 @@ protected:
                 ASSERT_EQ(v.CurrentPlayer, s.who);
                 roll(s.a, s.b);
                 EXPECT_EQ(v.Position[s.who], s.field);
-                EXPECT_EQ(tokenAt(s.who), (std::pair<double, double>(v.SlotX[s.who][s.field], v.SlotY[s.who][s.field])));
+                EXPECT_EQ(tokenAt(s.who),
+                          (std::pair<double, double>(v.SlotX[s.who][s.field], v.SlotY[s.who][s.field])));
                 break;
             case 'n':
                 click("Slijedeci");
@@ -89,7 +93,8 @@ protected:
                 finishWalks(); // leaving the jail walks out at once
                 break;
             }
-            for (std::size_t p = 1; p <= s.cash.size(); ++p) EXPECT_EQ(cash(p), s.cash[p - 1]) << "player " << p;
+            for (std::size_t p = 1; p <= s.cash.size(); ++p)
+                EXPECT_EQ(cash(p), s.cash[p - 1]) << "player " << p;
             EXPECT_EQ(message(), s.message);
             if (auto broken = CheckInvariants(v)) ADD_FAILURE() << *broken;
         }
@@ -100,6 +105,7 @@ TEST_F(ScriptedGame, TwoPlayers) {
     // Player 2 starts poor, with the pair of group 1; player 1 has two transports and a utility.
     arrange(2, "2:2 4:2 6:1 16:1 13:1", {3500, 150});
     stack(g().DeckB, {3});
+    // clang-format off
     play({
         {'r', 1, 1, 2, 4, {3492, 158}, " Pay a rent of 8 to the player Player 2."},
         {'n', 2, 0, 0, 0, {}, ""},
@@ -125,6 +131,7 @@ TEST_F(ScriptedGame, TwoPlayers) {
         {'n', 2, 0, 0, 0, {}, " Pay debts!"},
         {'m', 2, 0, 5, 0, {3492, 0}, ""}, // bankrupt: his debt is gone and the game is over
     });
+    // clang-format on
     EXPECT_EQ(g().CurrentPlayer, 1);
     EXPECT_EQ(beeps(), 2);
     EXPECT_FALSE(shown("Baci_kocke"));
@@ -137,6 +144,7 @@ TEST_F(ScriptedGame, ThreePlayers) {
     Vendaria& v = g();
     stack(v.DeckA, {7, 3, 12, 8});
     stack(v.DeckB, {14, 2, 7, 13});
+    // clang-format off
     play({
         {'r', 1, 3, 4, 36, {2975, 3000, 3025}, " Player Player 3 has charged 25 for 1 facilities."}, // A7 from 8
         {'n', 2, 0, 0, 0, {}, ""},
@@ -177,6 +185,7 @@ TEST_F(ScriptedGame, ThreePlayers) {
         {'m', 1, 0, 6, 0, {3125, 3110, 2985}, ""}, // pays 50 and walks out by the last roll
         {'n', 2, 0, 0, 0, {}, ""},
     });
+    // clang-format on
     EXPECT_EQ(v.Position[1], 14);
     EXPECT_EQ(v.JailTurns[1], 0);
     EXPECT_EQ(v.JailLicence[2], 1);
@@ -188,6 +197,7 @@ TEST_F(ScriptedGame, FourPlayers) {
     Vendaria& v = g();
     stack(v.DeckA, {13, 3, 4});
     stack(v.DeckB, {6, 11});
+    // clang-format off
     play({
         {'r', 1, 3, 3, 7, {2500, 2500, 2500, 2500}, ""},
         {'r', 1, 4, 4, 15, {2476, 2524, 2500, 2500}, " Pay a rent of 24 to the player Player 2."},
@@ -225,6 +235,7 @@ TEST_F(ScriptedGame, FourPlayers) {
         {'r', 4, 1, 2, 11, {2882, 2488, 2180, 2400}, ""}, // doubles before: one roll from the jail
         {'n', 1, 0, 0, 0, {}, ""},
     });
+    // clang-format on
     EXPECT_EQ(v.JailTurns[4], 3);
     EXPECT_EQ(c("Picture1", 4).jaile(), "# 2");
     EXPECT_EQ(beeps(), 0);

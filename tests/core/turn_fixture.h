@@ -18,11 +18,13 @@ struct MessageLog : FormObserver {
     void propertyChanged(Control& c, Prop p) override {
         if (p == Prop::Caption && c.name() == "Tekst_poruke") shown.push_back(c.caption());
     }
-    bool saw(const std::string& text) const { return std::find(shown.begin(), shown.end(), text) != shown.end(); }
+    bool saw(const std::string& text) const {
+        return std::find(shown.begin(), shown.end(), text) != shown.end();
+    }
 };
 
 class TurnFixture : public GameFixture {
-protected:
+  protected:
     TurnFixture() { startGame(2); }
 
     // Player p's token stands on field f, as after a walk there.
@@ -61,14 +63,17 @@ protected:
     }
 
     void own(int p, std::initializer_list<int> fields) {
-        for (int f : fields) g().Owner[f] = p;
+        for (int f : fields)
+            g().Owner[f] = p;
     }
 
     // The top of a deck, the other cards following in their order.
     static void putOnTop(std::array<int, 15>& deck, int card) {
         int at = 1;
-        while (deck[at] != card) ++at;
-        for (int i = at; i > 1; --i) deck[i] = deck[i - 1];
+        while (deck[at] != card)
+            ++at;
+        for (int i = at; i > 1; --i)
+            deck[i] = deck[i - 1];
         deck[1] = card;
     }
 
