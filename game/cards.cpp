@@ -18,17 +18,37 @@ struct Card {
 
 // Row k - 1 is card k; the texts are in lang/.
 constexpr Card kDeckA[14] = {
-    {Effect::Charge, 15},   {Effect::Charge, 20},  {Effect::BackSteps, 3}, {Effect::Repair, 0},
-    {Effect::Credit, 100},  {Effect::Credit, 150}, {Effect::Forward, 36},  {Effect::Jail, 11},
-    {Effect::Charge, 150},  {Effect::Forward, 25}, {Effect::Forward, 38},  {Effect::Licence, 0},
-    {Effect::Forward, 12},  {Effect::ToStart, 1},
+    {Effect::Charge, 15},   // 1 driving without a licence
+    {Effect::Charge, 20},   // 2 discotheque
+    {Effect::BackSteps, 3}, // 3 three steps backward
+    {Effect::Repair, 0},    // 4 reparation
+    {Effect::Credit, 100},  // 5 lottery
+    {Effect::Credit, 150},  // 6 shares
+    {Effect::Forward, 36},  // 7 airport
+    {Effect::Jail, 11},     // 8 to the jail
+    {Effect::Charge, 150},  // 9 wedding
+    {Effect::Forward, 25},  // 10 Germany
+    {Effect::Forward, 38},  // 11 USA
+    {Effect::Licence, 0},   // 12 free exit from the jail
+    {Effect::Forward, 12},  // 13 Denmark
+    {Effect::ToStart, 1},   // 14 to the start field
 };
 
 constexpr Card kDeckB[14] = {
-    {Effect::Credit, 50},   {Effect::Repair, 0},   {Effect::Charge, 50},   {Effect::Charge, 10},
-    {Effect::Credit, 10},   {Effect::Back, 2},     {Effect::ToStart, 1},   {Effect::Credit, 100},
-    {Effect::Licence, 0},   {Effect::Charge, 50},  {Effect::Jail, 11},     {Effect::Credit, 50},
-    {Effect::Charge, 30},   {Effect::Credit, 100},
+    {Effect::Credit, 50},  // 1 bank
+    {Effect::Repair, 0},   // 2 highway
+    {Effect::Charge, 50},  // 3 assurance
+    {Effect::Charge, 10},  // 4 restaurant
+    {Effect::Credit, 10},  // 5 car race
+    {Effect::Back, 2},     // 6 back to Haiti
+    {Effect::ToStart, 1},  // 7 to the start field
+    {Effect::Credit, 100}, // 8 heritage
+    {Effect::Licence, 0},  // 9 free exit from the jail
+    {Effect::Charge, 50},  // 10 doctor
+    {Effect::Jail, 11},    // 11 to the jail
+    {Effect::Credit, 50},  // 12 shares
+    {Effect::Charge, 30},  // 13 casino
+    {Effect::Credit, 100}, // 14 lottery
 };
 
 // Applies a card to the current player, shows its text and puts it under the deck.
@@ -61,7 +81,8 @@ void DrawCard(Vendaria& v, std::array<int, 15>& deck, const Card (&cards)[14], c
     case Effect::Repair: {
         Money total = 0;
         for (int i = 1; i <= kFields; ++i)
-            if (v.Owner[i] == p && v.Buildings[i] > 0) total += v.Buildings[i] == 5 ? 100 : v.Buildings[i] * 25;
+            if (v.Owner[i] == p && v.Buildings[i] > 0)
+                total += v.Buildings[i] == 5 ? 100 : v.Buildings[i] * 25;
         if (total > 0) v.Charge(p, 0, total);
         break;
     }
@@ -95,13 +116,18 @@ void DrawCard(Vendaria& v, std::array<int, 15>& deck, const Card (&cards)[14], c
     }
     v.Message(lang::cardText(name, k, v.LanguageIndex()));
 
-    for (int i = 1; i <= 13; ++i) deck[i] = deck[i + 1];
+    for (int i = 1; i <= 13; ++i)
+        deck[i] = deck[i + 1];
     deck[14] = k;
 }
 
 } // namespace
 
-void Vendaria::DrawCardA() { DrawCard(*this, DeckA, kDeckA, 'A'); }
-void Vendaria::DrawCardB() { DrawCard(*this, DeckB, kDeckB, 'B'); }
+void Vendaria::DrawCardA() {
+    DrawCard(*this, DeckA, kDeckA, 'A');
+}
+void Vendaria::DrawCardB() {
+    DrawCard(*this, DeckB, kDeckB, 'B');
+}
 
 } // namespace vz

@@ -13,7 +13,9 @@ namespace vz {
 
 // A walk is armed and waits for its tick, or the token is on its way: the interval of Timer1
 // stays non-zero from the arming until the token has arrived.
-bool Vendaria::WalkPending() const { return form.get("Timer1").interval() != 0; }
+bool Vendaria::WalkPending() const {
+    return form.get("Timer1").interval() != 0;
+}
 
 namespace {
 // Clears the walking flag however the walk is left. Closing the window in the middle of a
@@ -37,12 +39,13 @@ void Vendaria::WalkToken() {
 
     // The step's deadline in counter units: 25 ms after its start, plus the stopwatch's own
     // reading cost, which the stopwatch takes off every reading.
-    const auto stepCounts = static_cast<std::int64_t>(
-        std::ceil(kStepMicros * static_cast<double>(StepTimer.frequency()) / 1e6));
+    const auto stepCounts =
+        static_cast<std::int64_t>(std::ceil(kStepMicros * static_cast<double>(StepTimer.frequency()) / 1e6));
 
     for (;;) {
         StepTimer.StartTimer();
-        for (int i = 1; i <= 4; ++i) C("Picture1", i).setEnabled(false);
+        for (int i = 1; i <= 4; ++i)
+            C("Picture1", i).setEnabled(false);
 
         // Heading from the start field to field 2. A walk that a card sent past field 40
         // (DiceSum 0) collects the bonus here, once; a dice walk collects it on landing.
@@ -54,7 +57,8 @@ void Vendaria::WalkToken() {
             }
         }
 
-        if (std::abs(SlotX[p][Position[p]] - TokenX[p]) < kStep && std::abs(SlotY[p][Position[p]] - TokenY[p]) < kStep)
+        if (std::abs(SlotX[p][Position[p]] - TokenX[p]) < kStep &&
+            std::abs(SlotY[p][Position[p]] - TokenY[p]) < kStep)
             break;
 
         const int tx = SlotX[p][WalkPosition[p]];

@@ -28,6 +28,7 @@ TEST_F(DiceRoll, AnyOpenDebtRefusesTheRollOfEveryPlayerAndTouchesNothing) {
 }
 
 TEST_F(DiceRoll, ThrowShowsTheDiceAndArmsAForwardWalk) {
+    // clang-format off
     struct Case {
         int from, a, b;
         int destination, firstStep;
@@ -37,6 +38,7 @@ TEST_F(DiceRoll, ThrowShowsTheDiceAndArmsAForwardWalk) {
         {1, 6, 6, 13, 2, true},
         {12, 1, 4, 17, 13, false},
     };
+    // clang-format on
     for (const Case& k : cases) {
         SCOPED_TRACE(k.from);
         startGame(2);
@@ -58,11 +60,13 @@ TEST_F(DiceRoll, ThrowShowsTheDiceAndArmsAForwardWalk) {
         EXPECT_EQ(shown("Baci_kocke"), k.rollAgain);
         EXPECT_EQ(shown("Slijedeci"), !k.rollAgain);
         finishWalks();
-        EXPECT_EQ(tokenAt(1), (std::pair<double, double>(v.SlotX[1][k.destination], v.SlotY[1][k.destination])));
+        EXPECT_EQ(tokenAt(1),
+                  (std::pair<double, double>(v.SlotX[1][k.destination], v.SlotY[1][k.destination])));
     }
 }
 
 TEST_F(DiceRoll, JailCounterOnARollFromTheJail) {
+    // clang-format off
     struct Case {
         int before, a, b;
         int after;
@@ -74,6 +78,7 @@ TEST_F(DiceRoll, JailCounterOnARollFromTheJail) {
         {3, 1, 2, 2, "# 1", 11, false}, {3, 3, 3, 0, "", 17, true},
         {2, 1, 2, 1, "# 0", 11, false}, {2, 4, 4, 0, "", 19, true},
     };
+    // clang-format on
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.before << " " << k.a << "+" << k.b);
         startGame(2);

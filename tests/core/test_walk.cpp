@@ -24,12 +24,15 @@ TEST_F(Walk, RoundTheCornerOneStepOf192AtATimeEach25ms) {
     roll(1, 1); // 10 -> 12
     // Right into the corner spot of field 11, down onto it, right to the line of the right
     // edge, down to field 12's spot.
+    // clang-format off
     const std::vector<Spot> expected = {
         {9304, 288},  {9496, 288},  {9698, 288},  {9698, 480},  {9698, 698},  {9986, 698},
         {9986, 890},  {9986, 1082}, {9986, 1274}, {9986, 1466}, {9986, 1784},
     };
+    // clang-format on
     EXPECT_EQ(path, expected);
-    for (std::size_t i = 1; i < waitedAt.size(); ++i) EXPECT_EQ(waitedAt[i] - waitedAt[i - 1], 25000) << i;
+    for (std::size_t i = 1; i < waitedAt.size(); ++i)
+        EXPECT_EQ(waitedAt[i] - waitedAt[i - 1], 25000) << i;
     EXPECT_EQ(tokenAt(1), (Spot{9986, 1784}));
     EXPECT_EQ(g().TokenX[1], 9986);
     EXPECT_EQ(g().TokenY[1], 1784);
@@ -59,6 +62,7 @@ TEST_F(Walk, AStepWokenEarlyWaitsAgainUntilItsDeadline) {
 
 TEST_F(Walk, EachPlayerEndsOnHisOwnSpot) {
     startGame(4);
+    // clang-format off
     struct Case {
         int player, from, field;
         Spot spot;
@@ -66,17 +70,18 @@ TEST_F(Walk, EachPlayerEndsOnHisOwnSpot) {
         {1, 36, 40, {320, 1198}}, {2, 36, 40, {320, 1454}}, {3, 36, 40, {320, 1710}}, {4, 36, 40, {256, 1262}},
         {3, 38, 2, {1272, 288}},  {4, 38, 2, {1720, 224}},
     };
+    // clang-format on
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "player " << k.player << " to " << k.field);
         g().CurrentPlayer = k.player;
         walkFrom(k.from, k.field > k.from ? k.field - k.from : k.field + 40 - k.from);
         EXPECT_EQ(tokenAt(k.player), k.spot);
         EXPECT_EQ(g().Position[k.player], k.field);
-        c("Baci_kocke").setVisible(true);
     }
 }
 
 TEST_F(Walk, StartFieldBonusIsPaidOnceForEveryPassOfTheStartField) {
+    // clang-format off
     struct Case {
         const char* what;
         int from, sum;
@@ -100,6 +105,7 @@ TEST_F(Walk, StartFieldBonusIsPaidOnceForEveryPassOfTheStartField) {
         // although 12 is below the roll plus one.
         {"double six past 40, then a card ahead", 36, 12, 'A', 13, 200, 12, " A trip to Denmark.", true},
     };
+    // clang-format on
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         startGame(2);
@@ -127,8 +133,10 @@ TEST_F(Walk, DuringTheWalkTheControlsRestAndTheWalkIsNeverEnteredTwice) {
         ++waits;
         EXPECT_FALSE(timer.enabled());
         EXPECT_FALSE(c("Picture2").enabled());
-        for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"}) EXPECT_FALSE(c(b).enabled()) << b;
-        for (int p = 1; p <= 4; ++p) EXPECT_FALSE(c("Picture1", p).enabled()) << p;
+        for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"})
+            EXPECT_FALSE(c(b).enabled()) << b;
+        for (int p = 1; p <= 4; ++p)
+            EXPECT_FALSE(c("Picture1", p).enabled()) << p;
         form.tick(timer); // no tick reaches a disabled timer
         v.WalkToken();    // and a walk under way is not started again
         click("Baci_kocke");
@@ -140,7 +148,8 @@ TEST_F(Walk, DuringTheWalkTheControlsRestAndTheWalkIsNeverEnteredTwice) {
     EXPECT_TRUE(timer.enabled());
     EXPECT_EQ(timer.interval(), 0);
     EXPECT_TRUE(c("Picture2").enabled());
-    for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"}) EXPECT_TRUE(c(b).enabled()) << b;
+    for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"})
+        EXPECT_TRUE(c(b).enabled()) << b;
     EXPECT_TRUE(c("Picture1", 1).enabled());
     EXPECT_FALSE(c("Picture1", 2).enabled()); // a bankrupt player's panel stays off
 }

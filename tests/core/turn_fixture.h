@@ -18,11 +18,13 @@ struct MessageLog : FormObserver {
     void propertyChanged(Control& c, Prop p) override {
         if (p == Prop::Caption && c.name() == "Tekst_poruke") shown.push_back(c.caption());
     }
-    bool saw(const std::string& text) const { return std::find(shown.begin(), shown.end(), text) != shown.end(); }
+    bool saw(const std::string& text) const {
+        return std::find(shown.begin(), shown.end(), text) != shown.end();
+    }
 };
 
 class TurnFixture : public GameFixture {
-protected:
+  protected:
     TurnFixture() { startGame(2); }
 
     // Player p's token stands on field f, as after a walk there.
@@ -49,22 +51,29 @@ protected:
     // Dice that add up to n (2..12).
     static std::pair<int, int> diceFor(int n) { return n <= 7 ? std::pair{1, n - 1} : std::pair{n - 6, 6}; }
 
-    // The current player walks by dice from field `from` to `from + n`.
+    // The current player walks by dice from field `from` to `from + n`, on a fresh roll of
+    // the turn.
     void walkFrom(int from, int n) {
+        g().DoublesCount = 0;
+        c("Baci_kocke").setVisible(true);
+        c("Slijedeci").setVisible(false);
         standOn(g().CurrentPlayer, from);
         auto [a, b] = diceFor(n);
         roll(a, b);
     }
 
     void own(int p, std::initializer_list<int> fields) {
-        for (int f : fields) g().Owner[f] = p;
+        for (int f : fields)
+            g().Owner[f] = p;
     }
 
     // The top of a deck, the other cards following in their order.
     static void putOnTop(std::array<int, 15>& deck, int card) {
         int at = 1;
-        while (deck[at] != card) ++at;
-        for (int i = at; i > 1; --i) deck[i] = deck[i - 1];
+        while (deck[at] != card)
+            ++at;
+        for (int i = at; i > 1; --i)
+            deck[i] = deck[i - 1];
         deck[1] = card;
     }
 
