@@ -7,6 +7,8 @@
 #include "ui/qt/mirror.h"
 #include "ui/qt/pictures.h"
 
+#include "bench_hook.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QIcon>
@@ -33,5 +35,6 @@ int main(int argc, char** argv) {
     if (!hand.isNull()) mirror.window()->setCursor(QCursor(hand, 0, 0));
 
     game.StartUp();
+    vz::reportFirstShow(mirror.window());
     return app.exec();
 }

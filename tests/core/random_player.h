@@ -24,11 +24,14 @@
 namespace vz::test {
 
 struct PlayEvent {
-    enum Type { Click, Tick, Type, Paste, Key, Select, Drag, Focus } type;
+    enum Type { Click, Tick, Type, Paste, Key, Select, Drag, Focus };
+    PlayEvent(enum Type t, std::string c, int i = -1, std::string tx = {}, int n = 0)
+        : type(t), control(std::move(c)), index(i), text(std::move(tx)), number(n) {}
+    enum Type type;
     std::string control;
     int index = -1;
-    std::string text;       // Type/Paste: the characters; Key: one character (UTF-8)
-    int number = 0;         // Select: list index; Drag: distance
+    std::string text; // Type/Paste: the characters; Key: one character (UTF-8)
+    int number = 0;   // Select: list index; Drag: distance
     std::string describe() const {
         std::ostringstream s;
         static const char* names[] = {"click", "tick", "type", "paste", "key", "select", "drag", "focus"};
