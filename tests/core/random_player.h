@@ -8,6 +8,7 @@
 
 #include "game/invariants.h"
 #include "game/vendaria.h"
+#include "lang/text_util.h"
 #include "platform/fake/fakes.h"
 #include "ui/control_table.h"
 
@@ -61,9 +62,9 @@ public:
             switch (e.type) {
             case PlayEvent::Click: form.click(*c); break;
             case PlayEvent::Tick: form.tick(*c); break;
-            case PlayEvent::Type: form.typeChars(*c, toU32(e.text)); break;
+            case PlayEvent::Type: form.typeChars(*c, lang::toU32(e.text)); break;
             case PlayEvent::Paste: form.typeText(*c, c->text() + e.text); break;
-            case PlayEvent::Key: form.typeChars(*c, toU32(e.text)); break;
+            case PlayEvent::Key: form.typeChars(*c, lang::toU32(e.text)); break;
             case PlayEvent::Select: form.selectListItem(*c, e.number); break;
             case PlayEvent::Focus: form.gotFocus(*c); break;
             case PlayEvent::Drag:
@@ -95,19 +96,6 @@ public:
     std::unique_ptr<Vendaria> game;
 
 private:
-    static std::u32string toU32(const std::string& s) {
-        std::u32string out;
-        for (std::size_t i = 0; i < s.size();) {
-            unsigned char ch = static_cast<unsigned char>(s[i]);
-            int len = ch < 0x80 ? 1 : (ch >> 5) == 6 ? 2 : (ch >> 4) == 14 ? 3 : 4;
-            char32_t cp = len == 1 ? ch : len == 2 ? (ch & 0x1F) : len == 3 ? (ch & 0x0F) : (ch & 0x07);
-            for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-            out.push_back(cp);
-            i += len;
-        }
-        return out;
-    }
-
     bool usable(const char* name, int index = -1) {
         Control& c = form.get(name, index);
         return c.shownOnScreen() && c.usable();
