@@ -1,0 +1,700 @@
+// board.cpp: paints the board ring of Vendaria ZUR and cuts it into the strips and Croatian labels.
+//
+// The whole ring is painted once per language as the 703 x 703 pixel window surface would show it;
+// the strips are cut from the English ring at the places where the game copies them back, and the
+// labels from the Croatian ring. Because both rings come from the same drawing code, they differ
+// only in the words, so a label is simply the Croatian ring seen through a window over the name.
+//
+// Geometry is in window pixels at 1x (15 twips to a pixel). The marks, building strips and click
+// areas of the ownable fields come from the window's control table in twips; the field borders are
+// chosen so that every mark lies inside its own field.
+#include "board.h"
+
+#include "canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstdio>
+
+namespace artgen {
+
+namespace {
+
+// Key colour of the label stores: pixels of exactly this colour are left out when copied.
+const QColor kKey(64, 0, 0);
+
+const QColor kLine(40, 40, 44);
+const QColor kBase(251, 249, 240);     // the printed board between the bands
+const QColor kText(22, 22, 26);
+const QColor kPriceText(70, 70, 76);
+const QColor kOtherBand(184, 186, 190);  // transport, utility, card and tax fields
+const QColor kMark(150, 150, 150);
+const QColor kMarkFrame(96, 96, 96);
+
+QColor groupColour(int group) {
+    switch (group) {
+    case 1: return QColor(250, 180, 200);  // pink
+    case 2: return QColor(203, 192, 242);  // lavender
+    case 3: return QColor(255, 204, 160);  // peach
+    case 4: return QColor(206, 156, 226);  // violet
+    case 5: return QColor(255, 240, 150);  // pale yellow
+    case 6: return QColor(184, 232, 172);  // pale green
+    case 7: return QColor(222, 222, 222);  // pale grey
+    case 8: return QColor(172, 230, 244);  // pale cyan
+    default: return kOtherBand;
+    }
+}
+
+enum class Kind { Corner, Country, Transport, Utility, CardLuck, CardPossible, PropertyTax, LuxuryTax };
+
+struct Field {
+    int number;
+    Kind kind;
+    const char* english;  // texts on the board; "\n" breaks a line
+    const char* croatian;
+    int group;
+    int price;            // price or tax, 0 for none
+    const char* picture;  // flag code or emoji code point
+};
+
+// The board, field by field. Names of the ownable fields are the game's own; the others are the
+// printed labels of the board.
+const Field kFields[41] = {
+    {0, Kind::Corner, "", "", 0, 0, ""},
+    {1, Kind::Corner, "Go", "Naprijed", 0, 0, ""},
+    {2, Kind::Country, "Haiti", "Haiti", 1, 60, "ht"},
+    {3, Kind::CardPossible, "Possible", "Moguće", 0, 0, ""},
+    {4, Kind::Country, "Brazil", "Brazil", 1, 60, "br"},
+    {5, Kind::PropertyTax, "Property\ntax", "Porez na\nimovinu", 0, 200, ""},
+    {6, Kind::Transport, "Highway", "Auto put", 0, 200, "1f697"},
+    {7, Kind::Country, "Egypt", "Egipat", 2, 100, "eg"},
+    {8, Kind::CardLuck, "Luck", "Sreća", 0, 0, ""},
+    {9, Kind::Country, "Mexico", "Meksiko", 2, 100, "mx"},
+    {10, Kind::Country, "Japan", "Japan", 2, 120, "jp"},
+    {11, Kind::Corner, "Jail", "Zatvor", 0, 0, ""},
+    {12, Kind::Country, "Denmark", "Danska", 3, 140, "dk"},
+    {13, Kind::Utility, "Current", "Struja", 0, 150, "1f4a1"},
+    {14, Kind::Country, "Sweden", "Švedska", 3, 140, "se"},
+    {15, Kind::Country, "India", "Indija", 3, 160, "in"},
+    {16, Kind::Transport, "Railway", "Pruga", 0, 200, "1f682"},
+    {17, Kind::Country, "Israel", "Izrael", 4, 180, "il"},
+    {18, Kind::CardPossible, "Possible", "Moguće", 0, 0, ""},
+    {19, Kind::Country, "Kenya", "Kenija", 4, 180, "ke"},
+    {20, Kind::Country, "Italy", "Italija", 4, 200, "it"},
+    {21, Kind::Corner, "Parking", "Parking", 0, 0, ""},
+    {22, Kind::Country, "Turkey", "Turska", 5, 220, "tr"},
+    {23, Kind::CardLuck, "Luck", "Sreća", 0, 0, ""},
+    {24, Kind::Country, "China", "Kina", 5, 220, "cn"},
+    {25, Kind::Country, "Germany", "Njemačka", 5, 240, "de"},
+    {26, Kind::Transport, "Harbour", "Luka", 0, 200, "1f6a2"},
+    {27, Kind::Country, "Russia", "Rusija", 6, 260, "ru"},
+    {28, Kind::Country, "Spain", "Španjolska", 6, 260, "es"},
+    {29, Kind::Utility, "Water", "Voda", 0, 150, "1f6b0"},
+    {30, Kind::Country, "France", "Francuska", 6, 280, "fr"},
+    {31, Kind::Corner, "Go to jail", "U zatvor", 0, 0, ""},
+    {32, Kind::Country, "UK", "UK", 7, 300, "gb"},
+    {33, Kind::Country, "Australia", "Australija", 7, 300, "au"},
+    {34, Kind::CardPossible, "Possible", "Moguće", 0, 0, ""},
+    {35, Kind::Country, "Canada", "Kanada", 7, 320, "ca"},
+    {36, Kind::Transport, "Airport", "Zračna luka", 0, 200, "2708"},
+    {37, Kind::CardLuck, "Luck", "Sreća", 0, 0, ""},
+    {38, Kind::Country, "USA", "SAD", 8, 350, "us"},
+    {39, Kind::LuxuryTax, "Luxury\ntax", "Porez na\nluksuz", 0, 100, "1f48d"},
+    {40, Kind::Country, "Croatia", "Hrvatska", 8, 400, "hr"},
+};
+
+// The window's controls over an ownable field, in twips: click area, owner mark, mortgage mark,
+// building strip (width 0 where the field has none).
+struct Controls {
+    int number;
+    int area[4], owner[4], mortgage[4], strip[4];
+};
+
+const Controls kControls[] = {
+    {2, {1455, 720, 615, 420}, {1155, 840, 255, 255}, {1155, 540, 255, 255}, {1455, 540, 615, 160}},
+    {4, {3285, 720, 615, 420}, {2985, 840, 255, 255}, {2985, 540, 255, 255}, {3285, 540, 615, 160}},
+    {6, {5115, 540, 615, 605}, {4815, 840, 255, 255}, {4815, 540, 255, 255}, {0, 0, 0, 0}},
+    {7, {6030, 720, 615, 420}, {5730, 840, 255, 255}, {5730, 540, 255, 255}, {6030, 540, 615, 160}},
+    {9, {7860, 720, 615, 420}, {7560, 840, 255, 255}, {7560, 540, 255, 255}, {7860, 540, 615, 160}},
+    {10, {8775, 720, 615, 420}, {8475, 840, 255, 255}, {8475, 540, 255, 255}, {8775, 540, 615, 160}},
+    {12, {9390, 1440, 420, 615}, {9390, 1155, 255, 255}, {9675, 1155, 255, 255}, {9810, 1440, 160, 615}},
+    {13, {9390, 2370, 583, 605}, {9390, 2055, 255, 255}, {9675, 2055, 255, 255}, {0, 0, 0, 0}},
+    {14, {9390, 3270, 420, 615}, {9390, 2985, 255, 255}, {9675, 2985, 255, 255}, {9810, 3270, 160, 615}},
+    {15, {9390, 4185, 420, 615}, {9390, 3900, 255, 255}, {9675, 3900, 255, 255}, {9810, 4185, 160, 615}},
+    {16, {9390, 5115, 583, 605}, {9390, 4815, 255, 255}, {9675, 4815, 255, 255}, {0, 0, 0, 0}},
+    {17, {9390, 6030, 420, 615}, {9390, 5745, 255, 255}, {9674, 5745, 255, 255}, {9810, 6030, 160, 615}},
+    {19, {9390, 7860, 420, 615}, {9390, 7575, 255, 255}, {9675, 7575, 255, 255}, {9810, 7860, 160, 615}},
+    {20, {9390, 8775, 420, 615}, {9390, 8475, 255, 255}, {9675, 8475, 255, 255}, {9810, 8775, 160, 615}},
+    {22, {8490, 9390, 615, 420}, {9090, 9390, 255, 285}, {9090, 9675, 255, 255}, {8490, 9811, 615, 160}},
+    {24, {6645, 9390, 615, 420}, {7260, 9390, 255, 255}, {7260, 9675, 255, 255}, {6645, 9810, 615, 160}},
+    {25, {5730, 9390, 615, 420}, {6345, 9390, 255, 255}, {6345, 9675, 255, 255}, {5730, 9810, 615, 160}},
+    {26, {4815, 9390, 615, 583}, {5430, 9390, 255, 255}, {5430, 9675, 255, 255}, {0, 0, 0, 0}},
+    {27, {3900, 9390, 615, 420}, {4515, 9390, 255, 255}, {4515, 9675, 255, 255}, {3900, 9810, 615, 160}},
+    {28, {2985, 9405, 615, 420}, {3600, 9390, 255, 255}, {3600, 9675, 255, 255}, {2985, 9810, 615, 160}},
+    {29, {2070, 9390, 615, 583}, {2685, 9390, 255, 255}, {2685, 9675, 255, 255}, {0, 0, 0, 0}},
+    {30, {1155, 9390, 615, 420}, {1770, 9390, 255, 255}, {1770, 9675, 255, 255}, {1155, 9810, 615, 160}},
+    {32, {735, 8475, 420, 615}, {870, 9090, 255, 255}, {570, 9090, 255, 255}, {570, 8475, 160, 615}},
+    {33, {735, 7560, 420, 615}, {870, 8175, 255, 255}, {570, 8175, 255, 255}, {570, 7560, 160, 615}},
+    {35, {735, 5730, 420, 615}, {870, 6330, 255, 255}, {570, 6330, 255, 255}, {570, 5730, 160, 615}},
+    {36, {570, 4815, 583, 605}, {855, 5415, 255, 255}, {570, 5415, 255, 255}, {0, 0, 0, 0}},
+    {38, {735, 2985, 420, 615}, {855, 3600, 255, 255}, {570, 3600, 255, 255}, {570, 2985, 160, 615}},
+    {40, {735, 1155, 420, 615}, {855, 1770, 255, 255}, {570, 1770, 255, 255}, {570, 1155, 160, 615}},
+};
+
+const Controls* controlsOf(int field) {
+    for (const Controls& c : kControls)
+        if (c.number == field) return &c;
+    return nullptr;
+}
+
+// A control's rectangle in twips, in pixels of a picture drawn at `scale`. Edges are rounded one
+// by one, so neighbouring controls keep their distance at every scale.
+QRect twipsRect(const int t[4], int scale) {
+    const int l = int(std::lround(t[0] * scale / 15.0));
+    const int top = int(std::lround(t[1] * scale / 15.0));
+    const int r = int(std::lround((t[0] + t[2]) * scale / 15.0));
+    const int b = int(std::lround((t[1] + t[3]) * scale / 15.0));
+    return QRect(l, top, r - l, b - top);
+}
+
+// Lines between the fields, and the inner edges of the ring, in window pixels. Field i of a side
+// (counted from the corner at the start of the side, clockwise on the top row) lies between
+// kGrid[i] and kGrid[i + 1].
+const int kGrid[10] = {75, 137, 198, 259, 320, 381, 442, 503, 564, 627};
+const int kWindow = 703;
+
+enum class Side { Top, Right, Bottom, Left };
+
+Side sideOf(int f) {
+    if (f <= 10) return Side::Top;
+    if (f <= 20) return Side::Right;
+    if (f <= 30) return Side::Bottom;
+    return Side::Left;
+}
+
+// Texts read from outside the board: the bottom row upright, the top row upside down, the left
+// column upwards and the right column downwards. Pictures turn with their texts.
+int turnOf(Side s) {
+    switch (s) {
+    case Side::Top: return 180;
+    case Side::Right: return 90;
+    case Side::Bottom: return 0;
+    case Side::Left: return 270;
+    }
+    return 0;
+}
+
+// Along the rows the outer edge is at the foot of the upright text, along the columns at its head.
+bool outerAtFoot(Side s) { return s == Side::Top || s == Side::Bottom; }
+
+struct FieldPlace {
+    Side side;
+    QRect band;   // name band, outer half
+    QRect inner;  // inner half
+    QRect label;  // where a Croatian label may cover the name; empty on the right column
+};
+
+FieldPlace placeOf(int f) {
+    FieldPlace pl;
+    pl.side = sideOf(f);
+    int i = 0;
+    switch (pl.side) {
+    case Side::Top: i = f - 2; break;
+    case Side::Right: i = f - 12; break;
+    case Side::Bottom: i = 30 - f; break;
+    case Side::Left: i = 40 - f; break;
+    }
+    const int a0 = kGrid[i] + 1;
+    const int len = kGrid[i + 1] - a0;
+    switch (pl.side) {
+    case Side::Top:
+        pl.band = QRect(a0, 2, len, 33);
+        pl.inner = QRect(a0, 36, len, 39);
+        pl.label = QRect(a0, 2, len, 29);
+        break;
+    case Side::Bottom:
+        pl.band = QRect(a0, 666, len, 35);
+        pl.inner = QRect(a0, 628, len, 37);
+        pl.label = QRect(a0, 672, len, 29);  // the copied rows of Dio(6)
+        break;
+    case Side::Left:
+        pl.band = QRect(2, a0, 35, len);
+        pl.inner = QRect(38, a0, 37, len);
+        pl.label = QRect(2, a0, 23, len).intersected(QRect(1, 77, 24, 488));  // Dio(5)
+        break;
+    case Side::Right:
+        pl.band = QRect(666, a0, 35, len);
+        pl.inner = QRect(628, a0, 37, len);
+        break;  // Dio(7) covers the whole outer edge of the column
+    }
+    return pl;
+}
+
+// Zones of the name band, as distances from the outer edge (1x pixels).
+struct Zones {
+    double nameFrom, nameTo, priceFrom, priceTo;
+};
+
+Zones zonesOf(Side s, bool twoLines) {
+    switch (s) {
+    case Side::Top:
+    case Side::Bottom:
+        // Name and price both inside the 29 rows that the Croatian labels reach.
+        if (twoLines) return {1, 28, 0, 0};
+        return {1, 15, 15, 28};
+    case Side::Left: return {0, 23, 23, 35};   // labels reach the outer 24 columns
+    case Side::Right: return {0, 12, 12, 35};  // the opaque Croatian strip is 13 columns wide
+    }
+    return {};
+}
+
+const double kNamePx = 11;   // the game's own text size; the right column's 12-pixel name zone holds one line
+const double kPricePx = 9;
+
+QRectF zoneRect(Side s, QSize local, int depth1x, double from, double to, int scale) {
+    const double h = (to - from) * scale;
+    if (outerAtFoot(s)) return QRectF(0, (depth1x - to) * scale, local.width(), h);
+    return QRectF(0, from * scale, local.width(), h);
+}
+
+QString textOf(const Field& fd, Language lang) {
+    return QString::fromUtf8(lang == Language::English ? fd.english : fd.croatian);
+}
+
+// --- pictures drawn by the generator -------------------------------------------------------
+
+void outlinedPath(QPainter& p, const QPainterPath& path, const QColor& fill, double width) {
+    p.setPen(QPen(kLine, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+// An open toy box with a spring and a clown's head: the card field "Possible".
+void drawJackInTheBox(QPainter& p, const QRectF& r) {
+    const double u = r.width() / 32.0;
+    auto P = [&](double x, double y) { return QPointF(r.left() + x * u, r.top() + y * u); };
+    QPainterPath opening;
+    opening.moveTo(P(6, 21));
+    opening.lineTo(P(10, 17));
+    opening.lineTo(P(28, 17));
+    opening.lineTo(P(24, 21));
+    opening.closeSubpath();
+    QPainterPath side;
+    side.moveTo(P(24, 21));
+    side.lineTo(P(28, 17));
+    side.lineTo(P(28, 27));
+    side.lineTo(P(24, 31));
+    side.closeSubpath();
+    QPainterPath front;
+    front.addRect(QRectF(P(6, 21), P(24, 31)));
+    outlinedPath(p, opening, QColor(90, 24, 24), 0.9 * u);
+    // spring, from inside the box up to the head
+    QPainterPath spring;
+    spring.moveTo(P(17, 19));
+    for (int k = 0; k < 4; ++k) spring.lineTo(P(k % 2 ? 20 : 14, 17.5 - k * 1.5));
+    spring.lineTo(P(17, 11));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(70, 70, 80), 1.2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(spring);
+    outlinedPath(p, side, QColor(40, 100, 210), 0.9 * u);
+    outlinedPath(p, front, QColor(226, 46, 46), 0.9 * u);
+    // a yellow star on the front
+    QPainterPath star;
+    const QPointF c = P(15, 26.3);
+    for (int k = 0; k < 10; ++k) {
+        const double a = -M_PI / 2 + k * M_PI / 5;
+        const double rad = (k % 2 ? 1.6 : 3.8) * u;
+        const QPointF q(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a));
+        k ? star.lineTo(q) : star.moveTo(q);
+    }
+    star.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 214, 40));
+    p.drawPath(star);
+    drawSvg(p, emojiSvg("1f921"), QRectF(P(7, -1), P(27, 15)), Fit::Meet);
+}
+
+// A magician's top hat, upside down, with a rabbit looking out: the card field "Luck".
+void drawHatWithRabbit(QPainter& p, const QRectF& r) {
+    const double u = r.width() / 32.0;
+    drawSvg(p, emojiSvg("1f430"), QRectF(r.left() + 6 * u, r.top() - 1 * u, 20 * u, 20 * u), Fit::Meet);
+    p.save();
+    const QRectF hat(r.left() + 3 * u, r.top() + 14 * u, 26 * u, 18 * u);
+    p.translate(hat.center());
+    p.rotate(180);
+    p.translate(-hat.center());
+    drawSvg(p, emojiSvg("1f3a9"), hat.adjusted(0, -4 * u, 0, 4 * u), Fit::Meet);
+    p.restore();
+}
+
+// An orange arrow pointing the way round the board.
+void drawGoArrow(QPainter& p, const QRectF& r) {
+    const double u = r.width() / 40.0;
+    auto P = [&](double x, double y) { return QPointF(r.left() + x * u, r.top() + y * u); };
+    QPainterPath a;
+    a.moveTo(P(1, 8));
+    a.lineTo(P(24, 8));
+    a.lineTo(P(24, 1));
+    a.lineTo(P(39, 12));
+    a.lineTo(P(24, 23));
+    a.lineTo(P(24, 16));
+    a.lineTo(P(1, 16));
+    a.closeSubpath();
+    QLinearGradient g(P(0, 1), P(0, 23));
+    g.setColorAt(0, QColor(255, 186, 60));
+    g.setColorAt(1, QColor(240, 110, 0));
+    p.setPen(QPen(QColor(120, 50, 0), 1.0 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(g);
+    p.drawPath(a);
+}
+
+// A brick wall with a barred window: the jail.
+void drawJailWall(QPainter& p, const QRectF& r, int scale) {
+    const QColor mortar(214, 204, 188);
+    const QColor brick(176, 78, 48);
+    const QColor brickDark(150, 62, 38);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.fillRect(r, mortar);
+    const double bh = r.height() / 6.0;
+    const double bw = r.width() / 4.0;
+    const double gap = 1.0 * scale;
+    for (int row = 0; row < 6; ++row) {
+        const double y = r.top() + row * bh;
+        const double shift = row % 2 ? bw / 2 : 0;
+        for (int k = -1; k < 5; ++k) {
+            QRectF b(r.left() + k * bw + shift, y, bw - gap, bh - gap);
+            b = b.intersected(r);
+            if (b.isEmpty()) continue;
+            p.fillRect(b, (row + k) % 3 ? brick : brickDark);
+        }
+    }
+    // the window with bars
+    const QRectF win(r.center().x() - r.width() * 0.26, r.top() + bh * 1.0, r.width() * 0.52,
+                     bh * 3.6);
+    p.fillRect(win.adjusted(-gap, -gap, gap, gap), QColor(60, 50, 46));
+    p.fillRect(win, QColor(34, 36, 48));
+    const int bars = 4;
+    for (int k = 1; k <= bars; ++k) {
+        const double x = win.left() + k * win.width() / (bars + 1);
+        QLinearGradient g(x - 1.2 * scale, 0, x + 1.2 * scale, 0);
+        g.setColorAt(0, QColor(120, 124, 134));
+        g.setColorAt(0.5, QColor(226, 228, 234));
+        g.setColorAt(1, QColor(100, 104, 112));
+        p.fillRect(QRectF(x - 1.2 * scale, win.top(), 2.4 * scale, win.height()), g);
+    }
+    p.fillRect(QRectF(win.left(), win.top() + win.height() * 0.5 - 0.8 * scale, win.width(),
+                      1.6 * scale),
+               QColor(180, 182, 190));
+    p.setPen(QPen(kLine, 1.0 * scale));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0.5 * scale, 0.5 * scale, -0.5 * scale, -0.5 * scale));
+    p.restore();
+}
+
+// --- the ring -------------------------------------------------------------------------------
+
+void fillPx(QPainter& p, int x, int y, int w, int h, const QColor& c, int scale) {
+    p.fillRect(px(x, y, w, h, scale), c);
+}
+
+void drawBandText(QPainter& p, const Field& fd, const FieldPlace& pl, Language lang, int scale) {
+    const QString text = textOf(fd, lang);
+    const QStringList lines = text.split('\n');
+    const bool twoLines = lines.size() > 1;
+    const Side s = pl.side;
+    const Zones z = zonesOf(s, twoLines);
+    const int depth = outerAtFoot(s) ? pl.band.height() : pl.band.width();
+    const QFont nameFont = tahoma(kNamePx * scale, false);
+    const QFont priceFont = tahoma(kPricePx * scale, false);
+    const QColor band = fd.kind == Kind::Country ? groupColour(fd.group) : kOtherBand;
+    const bool priceInBand = fd.price > 0 && !(twoLines && outerAtFoot(s));
+    drawTurned(
+        p, px(pl.band.x(), pl.band.y(), pl.band.width(), pl.band.height(), scale), turnOf(s),
+        [&](QPainter& lp, QSize local) {
+            const QRectF nameBox = zoneRect(s, local, depth, z.nameFrom, z.nameTo, scale);
+            const QFontMetricsF fm(nameFont);
+            for (const QString& l : lines)
+                if (fm.horizontalAdvance(l) > local.width() - scale)
+                    std::fprintf(stderr, "artgen: warning: \"%s\" is wider than field %d\n",
+                                 qPrintable(l), fd.number);
+            drawLines(lp, nameBox, lines, nameFont, kText, 11 * scale);
+            if (priceInBand) {
+                const QRectF priceBox = zoneRect(s, local, depth, z.priceFrom, z.priceTo, scale);
+                drawLines(lp, priceBox, {QString::number(fd.price)}, priceFont, kPriceText, 0);
+            }
+        },
+        band);
+}
+
+void drawMark(QPainter& p, const QRect& r, int scale) {
+    p.fillRect(r, kMarkFrame);
+    p.fillRect(r.adjusted(scale, scale, -scale, -scale), kMark);
+}
+
+void drawInnerPicture(QPainter& p, const Field& fd, const FieldPlace& pl, int scale) {
+    const QRect target = px(pl.inner.x(), pl.inner.y(), pl.inner.width(), pl.inner.height(), scale);
+    drawTurned(p, target, turnOf(pl.side), [&](QPainter& lp, QSize local) {
+        const double side = std::min(local.width(), local.height()) - 5.0 * scale;
+        const QRectF sq((local.width() - side) / 2, (local.height() - side) / 2, side, side);
+        switch (fd.kind) {
+        case Kind::CardPossible: drawJackInTheBox(lp, sq); break;
+        case Kind::CardLuck: drawHatWithRabbit(lp, sq); break;
+        case Kind::LuxuryTax: drawSvg(lp, emojiSvg(fd.picture), sq.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale), Fit::Meet); break;
+        case Kind::PropertyTax:
+            drawLines(lp, QRectF(0, 0, local.width(), local.height()), {QString::number(fd.price)},
+                      tahoma(15 * scale, true), kText, 0);
+            break;
+        default: break;
+        }
+    });
+}
+
+void drawOwnable(QPainter& p, const Field& fd, const FieldPlace& pl, int scale) {
+    const Controls* c = controlsOf(fd.number);
+    if (!c) return;
+    drawMark(p, twipsRect(c->owner, scale), scale);
+    drawMark(p, twipsRect(c->mortgage, scale), scale);
+    if (c->strip[2] > 0) {
+        const QRect st = twipsRect(c->strip, scale);
+        p.fillRect(st, QColor(150, 150, 150));
+        p.fillRect(st.adjusted(scale, scale, -scale, -scale), Qt::white);
+    }
+    const QRect area = twipsRect(c->area, scale);
+    const int turn = turnOf(pl.side);
+    if (fd.kind == Kind::Country) {
+        drawTurned(p, area, turn, [&](QPainter& lp, QSize local) {
+            drawSvg(lp, flagSvg(fd.picture), QRectF(0, 0, local.width(), local.height()), Fit::Slice);
+        });
+        p.fillRect(QRect(area.left(), area.top(), area.width(), scale), kLine);
+        p.fillRect(QRect(area.left(), area.bottom() - scale + 1, area.width(), scale), kLine);
+        p.fillRect(QRect(area.left(), area.top(), scale, area.height()), kLine);
+        p.fillRect(QRect(area.right() - scale + 1, area.top(), scale, area.height()), kLine);
+    } else {
+        drawTurned(p, area, turn, [&](QPainter& lp, QSize local) {
+            const double side = std::min(local.width(), local.height()) - 4.0 * scale;
+            drawSvg(lp, emojiSvg(fd.picture),
+                    QRectF((local.width() - side) / 2, (local.height() - side) / 2, side, side),
+                    Fit::Meet);
+        });
+    }
+}
+
+// Corner squares: picture towards the centre, label at the outer edge, all upright.
+void drawCorner(QPainter& p, const Field& fd, Language lang, int scale) {
+    const bool top = fd.number == 1 || fd.number == 11;
+    const bool left = fd.number == 1 || fd.number == 31;
+    const int x0 = left ? 2 : 628;
+    const int y0 = top ? 2 : 628;
+    const QRect labelZone = top ? QRect(x0, 2, 73, 29) : QRect(x0, 672, 73, 29);
+    const QRect picZone = top ? QRect(x0, 31, 73, 44) : QRect(x0, 628, 73, 44);
+    fillPx(p, x0, y0, 73, 73, kBase, scale);
+
+    const QString text = textOf(fd, lang);
+    double size = 16;
+    const double room = 68;
+    while (size > 9 && QFontMetricsF(tahoma(size, true)).horizontalAdvance(text) > room) size -= 1;
+    const QRectF lz(labelZone.x() * scale, labelZone.y() * scale, labelZone.width() * scale,
+                    labelZone.height() * scale);
+    drawLines(p, lz, {text}, tahoma(size * scale, true), kText, 0);
+
+    const QRectF pz(picZone.x() * scale, picZone.y() * scale, picZone.width() * scale,
+                    picZone.height() * scale);
+    switch (fd.number) {
+    case 1: {
+        const QRectF arrow(pz.center().x() - 24 * scale, pz.top() + 4 * scale, 48 * scale, 28.8 * scale);
+        drawGoArrow(p, arrow);
+        drawLines(p, QRectF(pz.left(), pz.top() + 31 * scale, pz.width(), 11 * scale), {"+200"},
+                  tahoma(10 * scale, true), QColor(150, 60, 0), 0);
+        break;
+    }
+    case 11:
+        drawJailWall(p, QRectF(pz.center().x() - 26 * scale, pz.top() + 3 * scale, 52 * scale, 38 * scale), scale);
+        break;
+    case 21:
+        drawSvg(p, emojiSvg("1f17f"), QRectF(pz.center().x() - 19 * scale, pz.top() + 4 * scale, 38 * scale, 38 * scale), Fit::Meet);
+        break;
+    case 31:
+        drawSvg(p, emojiSvg("1f46e"), QRectF(pz.center().x() - 20 * scale, pz.top() + 3 * scale, 40 * scale, 40 * scale), Fit::Meet);
+        break;
+    }
+}
+
+QImage paintRing(Language lang, int scale) {
+    QImage img = newOpaque(kWindow * scale, kWindow * scale, kBase);
+    QPainter p;
+    beginPainter(p, img);
+
+    for (int f = 1; f <= 40; ++f) {
+        const Field& fd = kFields[f];
+        if (fd.kind == Kind::Corner) continue;
+        const FieldPlace pl = placeOf(f);
+        drawBandText(p, fd, pl, lang, scale);
+    }
+
+    // lines: outer edge, inner edges, band edges and the borders between fields
+    fillPx(p, 1, 1, 702, 1, kLine, scale);
+    fillPx(p, 1, 701, 702, 2, kLine, scale);
+    fillPx(p, 1, 1, 1, 702, kLine, scale);
+    fillPx(p, 701, 1, 2, 702, kLine, scale);
+    fillPx(p, 1, 75, 627, 1, kLine, scale);
+    fillPx(p, 75, 75, 553, 1, kLine, scale);
+    fillPx(p, 1, 627, 701, 1, kLine, scale);
+    fillPx(p, 75, 1, 1, 627, kLine, scale);
+    fillPx(p, 627, 1, 1, 701, kLine, scale);
+    fillPx(p, 76, 35, 551, 1, kLine, scale);
+    fillPx(p, 76, 665, 551, 1, kLine, scale);
+    fillPx(p, 37, 76, 1, 551, kLine, scale);
+    fillPx(p, 665, 76, 1, 551, kLine, scale);
+    for (int i = 1; i <= 8; ++i) {
+        const int g = kGrid[i];
+        fillPx(p, g, 1, 1, 75, kLine, scale);
+        fillPx(p, g, 627, 1, 75, kLine, scale);
+        fillPx(p, 1, g, 75, 1, kLine, scale);
+        fillPx(p, 627, g, 75, 1, kLine, scale);
+    }
+
+    for (int f = 1; f <= 40; ++f) {
+        const Field& fd = kFields[f];
+        if (fd.kind == Kind::Corner) {
+            drawCorner(p, fd, lang, scale);
+            continue;
+        }
+        const FieldPlace pl = placeOf(f);
+        switch (fd.kind) {
+        case Kind::Country:
+        case Kind::Transport:
+        case Kind::Utility: drawOwnable(p, fd, pl, scale); break;
+        default: drawInnerPicture(p, fd, pl, scale); break;
+        }
+    }
+    p.end();
+    return img;
+}
+
+bool namesDiffer(const Field& fd) { return QString::fromUtf8(fd.english) != QString::fromUtf8(fd.croatian); }
+
+// Where each Croatian label lies on the window (1x pixels), for the rows and the left column.
+std::vector<QRect> labelRects() {
+    std::vector<QRect> rects;
+    for (int f = 1; f <= 40; ++f) {
+        const Field& fd = kFields[f];
+        if (!namesDiffer(fd)) continue;
+        if (fd.kind == Kind::Corner) {
+            const bool top = f == 1 || f == 11;
+            const int x0 = (f == 1 || f == 31) ? 2 : 628;
+            rects.push_back(top ? QRect(x0, 2, 73, 29) : QRect(x0, 672, 73, 29));
+            continue;
+        }
+        const FieldPlace pl = placeOf(f);
+        if (!pl.label.isEmpty()) rects.push_back(pl.label);
+    }
+    return rects;
+}
+
+const QRect kDio7(689, 77, 13, 548);
+
+QImage crop(const QImage& ring, const QRect& r, int scale) {
+    return ring.copy(px(r.x(), r.y(), r.width(), r.height(), scale));
+}
+
+// A label store: key colour everywhere but under the labels that fall into `area`.
+QImage labelStore(const QImage& croatian, const QRect& area, int storeHeight, int scale) {
+    QImage store = newOpaque(area.width() * scale, storeHeight * scale, kKey);
+    QPainter p(&store);
+    for (const QRect& r : labelRects()) {
+        const QRect part = r.intersected(area);
+        if (part.isEmpty()) continue;
+        const QImage piece = crop(croatian, part, scale);
+        p.drawImage((part.topLeft() - area.topLeft()) * scale, piece);
+    }
+    p.end();
+    // A label pixel that happened to be the key colour would let the English name show through.
+    for (const QRect& r : labelRects()) {
+        const QRect part = r.intersected(area);
+        if (part.isEmpty()) continue;
+        const QRect s = px(part.x() - area.x(), part.y() - area.y(), part.width(), part.height(), scale);
+        for (int y = s.top(); y <= s.bottom(); ++y)
+            for (int x = s.left(); x <= s.right(); ++x)
+                if (store.pixelColor(x, y) == kKey) store.setPixelColor(x, y, QColor(65, 0, 0));
+    }
+    return store;
+}
+
+}  // namespace
+
+BoardArt makeBoardArt(int scale) {
+    const QImage en = paintRing(Language::English, scale);
+    const QImage hr = paintRing(Language::Croatian, scale);
+    BoardArt art;
+    art.dio[0] = crop(en, QRect(1, 1, 702, 75), scale);
+    art.dio[1] = crop(en, QRect(1, 77, 75, 548), scale);
+    art.dio[2] = crop(en, QRect(1, 627, 702, 75), scale);
+    art.dio[3] = crop(en, QRect(627, 77, 75, 548), scale);
+    art.dio[4] = labelStore(hr, QRect(1, 1, 702, 75), 75, scale);
+    art.dio[5] = labelStore(hr, QRect(1, 77, 24, 488), 488, scale);
+    art.dio[6] = labelStore(hr, QRect(1, 672, 702, 29), 30, scale);
+    art.dio[7] = crop(hr, kDio7, scale);
+    return art;
+}
+
+namespace {
+void copyKeyed(QImage& target, const QImage& source, QPoint at, QSize size) {
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor c = source.pixelColor(x, y);
+            if (c != kKey) target.setPixelColor(at.x() + x, at.y() + y, c);
+        }
+}
+}  // namespace
+
+QImage composeWindow(const BoardArt& art, Language language, int s) {
+    QImage win = newOpaque(kWindow * s, kWindow * s, QColor(224, 224, 224));
+    QPainter p(&win);
+    p.drawImage(QPoint(1, 1) * s, art.dio[0]);
+    p.drawImage(QPoint(1, 627) * s, art.dio[2]);
+    p.drawImage(QPoint(1, 77) * s, art.dio[1]);
+    p.drawImage(QPoint(627, 77) * s, art.dio[3]);
+    if (language == Language::Croatian) p.drawImage(QPoint(689, 77) * s, art.dio[7]);
+    p.end();
+    if (language == Language::Croatian) {
+        copyKeyed(win, art.dio[6], QPoint(1, 672) * s, QSize(702, 29) * s);
+        copyKeyed(win, art.dio[5], QPoint(1, 77) * s, QSize(24, 488) * s);
+        copyKeyed(win, art.dio[4], QPoint(1, 1) * s, QSize(702, 75) * s);
+    }
+    return win;
+}
+
+QStringList uncoveredDifferences(int scale) {
+    const QImage en = paintRing(Language::English, scale);
+    const QImage hr = paintRing(Language::Croatian, scale);
+    std::vector<QRect> covered = labelRects();
+    covered.push_back(kDio7);
+    QStringList out;
+    for (int y = 0; y < en.height(); ++y)
+        for (int x = 0; x < en.width(); ++x) {
+            if (en.pixel(x, y) == hr.pixel(x, y)) continue;
+            const QPoint at(x / scale, y / scale);
+            bool ok = false;
+            for (const QRect& r : covered) ok = ok || r.contains(at);
+            if (!ok && out.size() < 20) out << QString("(%1, %2)").arg(at.x()).arg(at.y());
+        }
+    return out;
+}
+
+QStringList labelWords() {
+    QStringList out;
+    for (int f = 1; f <= 40; ++f) {
+        const Field& fd = kFields[f];
+        if (fd.kind == Kind::Country || fd.kind == Kind::Transport || fd.kind == Kind::Utility) continue;
+        out << QString("%1: %2 = %3")
+                   .arg(f)
+                   .arg(QString::fromUtf8(fd.english).replace('\n', ' '))
+                   .arg(QString::fromUtf8(fd.croatian).replace('\n', ' '));
+    }
+    return out;
+}
+
+}  // namespace artgen
