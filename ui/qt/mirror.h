@@ -19,14 +19,20 @@ class WindowWidget : public QWidget {
     Q_OBJECT
 public:
     explicit WindowWidget(Form& form);
-    QImage& surface() { return surface_; }
+    // The persistent board surface, at the screen's density.
+    const QImage& surface() const { return surface_; }
     void paintOp(const PaintOp& op);
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    qreal surfaceRatio() const;
+    void resetSurface();
+    void replaySurface();
+
     Form& form_;
     QImage surface_;
 };

@@ -34,11 +34,27 @@ private:
     Control& c_;
 };
 
-// A label whose caption may carry CR LF line breaks.
+// A frame: an etched rectangle with its caption on the top line, over its back colour.
+class FrameWidget : public QWidget {
+public:
+    FrameWidget(Control& c, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Control& c_;
+};
+
+// A label whose caption may carry CR LF line breaks. It keeps its text as a QLabel does,
+// but draws it itself, with the layout's line metrics.
 class LabelWidget : public QLabel {
 public:
     LabelWidget(Control& c, QWidget* parent);
     void refresh();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 
 private:
     Control& c_;
