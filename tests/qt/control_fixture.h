@@ -40,7 +40,7 @@ protected:
         form.root().move(0, 0, kWindowSize, kWindowSize);
         centre = &form.add("Podloga", -1, Kind::PictureBox, &form.root());
         centre->move(1166, 1176, 8205, 8205);
-        centre->setBackColor(kSilver);
+        centre->setBackColor(kWhite); // as the window's centre area
         form.setSink(&sink);
     }
     // Builds the widgets once the test has added its controls.

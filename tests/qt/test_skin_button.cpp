@@ -114,7 +114,7 @@ TEST_F(SkinButton, MagentaCornersAreTransparentAndUnclickable) {
             EXPECT_FALSE(button->mask().contains(corner));
             // A press there reaches what lies beneath the button.
             EXPECT_NE(button->parentWidget()->childAt(button->mapToParent(corner)), button);
-            EXPECT_EQ(QColor(seen(*b).pixel(corner)), QColor(192, 192, 192));
+            EXPECT_EQ(QColor(seen(*b).pixel(corner)), QColor(255, 255, 255));
         }
         EXPECT_TRUE(button->mask().contains(button->rect().center()));
         EXPECT_EQ(button->parentWidget()->childAt(button->geometry().center()), button);
@@ -133,7 +133,7 @@ TEST_F(SkinButton, ASkinOfTheKeyColourAloneGivesAnInvisibleUnclickableButton) {
     QWidget* button = w(*roll);
     EXPECT_FALSE(button->mask().contains(button->rect().center()));
     EXPECT_NE(button->parentWidget()->childAt(button->geometry().center()), button);
-    EXPECT_EQ(QColor(seen(*roll).pixel(30, 12)), QColor(192, 192, 192));
+    EXPECT_EQ(QColor(seen(*roll).pixel(30, 12)), QColor(255, 255, 255));
 }
 
 TEST_F(SkinButton, MouseButtonsPressesAndReleases) {
