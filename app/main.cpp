@@ -3,6 +3,7 @@
 #include "game/vendaria.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/control_table.h"
+#include "ui/trace.h"
 #include "ui/qt/mirror.h"
 #include "ui/qt/pictures.h"
 
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     vz::qt::QtPlatform services;
     vz::Form form;
     vz::BuildWindow(form);
+    // VENDARIA_TRACE=1 writes every change of the window's controls to the error stream,
+    // one line each, for following a run from outside.
+    vz::TraceObserver trace(stderr);
+    if (qEnvironmentVariableIntValue("VENDARIA_TRACE") == 1) form.addObserver(&trace);
     vz::Vendaria game(form, services.platform());
     vz::qt::Mirror mirror(form);
     services.window.setWidget(mirror.window());

@@ -1,34 +1,55 @@
 // language.cpp: the language list, the stored choice and the switch of every fixed text.
 #include "game/vendaria.h"
 
+#include <charconv>
+#include <optional>
+
+#include "lang/locale.h"
 #include "lang/text_util.h"
 #include "lang/texts.h"
 
 namespace vz {
 
-int Vendaria::LanguageIndex() const { return form.find("Combo1") ? const_cast<Form&>(form).get("Combo1").listIndex() : 0; }
+int Vendaria::LanguageIndex() const {
+    const Control* list = const_cast<Form&>(form).find("Combo1");
+    // A list with nothing selected reads as English, like a list that cannot be read.
+    return list && list->listIndex() >= 0 ? list->listIndex() : 0;
+}
 
-std::string Vendaria::UserLanguageName() { return pf.locale->userLanguageName(); }
+std::string Vendaria::UserLanguageName() { return lang::UserLanguageName(*pf.locale); }
+
+namespace {
+
+// The stored "LangM" as the choice of the list. Only an absent key asks the user's locale.
+// The game writes only "0" and "1"; any other text that stands there (a hand-edited or
+// damaged store, or a "-1" written by hand) means English, and so does a store that
+// cannot be read.
+std::optional<int> StoredLanguage(Settings& settings) {
+    if (!settings.readable()) return 0;
+    std::optional<std::string> stored = settings.read("Settings", "LangM");
+    if (!stored) return std::nullopt;
+    const std::string v = lang::trimBlanks(*stored);
+    int n = 0;
+    auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (err != std::errc() || end != v.data() + v.size()) n = 0; // not a number
+    return n == 1 ? 1 : 0;
+}
+
+} // namespace
 
 void Vendaria::InitialLanguageChoice() {
     Control& list = C("Combo1");
     list.clearItems();
-    list.addItem("English");
-    list.addItem("Hrvatski");
-    int choice = -1;
-    if (auto stored = pf.settings->read("Settings", "LangM")) {
-        // The game writes only "0" and "1"; anything else that stands there (a hand-edited
-        // or damaged file) means English.
-        std::string v = lang::trimBlanks(*stored);
-        choice = v == "1" ? 1 : 0;
-    }
-    if (choice == -1) choice = UserLanguageName() == "Croatian" ? 1 : 0;
-    list.setListIndex(choice); // a change after the clear: runs the language switch
+    list.addItem(lang::text(lang::Txt::LangEnglish, 0));
+    list.addItem(lang::text(lang::Txt::LangHrvatski, 0));
+    std::optional<int> choice = StoredLanguage(*pf.settings);
+    if (!choice) choice = UserLanguageName() == "Croatian" ? 1 : 0;
+    list.setListIndex(*choice); // a change after the clear: runs the language switch
 }
 
 void Vendaria::ApplyLanguage() {
     int li = LanguageIndex();
-    pf.settings->write("Settings", "LangM", std::to_string(li < 0 ? 0 : li));
+    pf.settings->write("Settings", "LangM", std::to_string(li)); // a failed save changes nothing here
     if (NameEditState != 2 && !pf.window->shown())
         for (int n = 1; n <= 4; ++n) C("Ime_ID", n).setText(lang::defaultPlayerName(li, n));
     for (int p = 1; p <= 4; ++p) {
@@ -89,6 +110,16 @@ constexpr Caption kCaptions[] = {
     {"Label2", 1, lang::Txt::CapLabel2_1},
 };
 
+// The field whose name in either language, blanks trimmed, is the caption; 0 if none.
+int FieldNamedInEitherLanguage(const std::string& caption) {
+    const std::string wanted = lang::trimBlanks(caption);
+    if (wanted.empty()) return 0;
+    for (int f = 1; f <= kFields; ++f)
+        for (int li : {0, 1})
+            if (lang::fieldName(f, li) == wanted) return f;
+    return 0;
+}
+
 } // namespace
 
 void Vendaria::LanguageSwitch() {
@@ -102,9 +133,17 @@ void Vendaria::LanguageSwitch() {
         const std::string& name = lang::fieldName(f, li);
         if (!name.empty()) SetFieldName(f, name);
     }
+    // The tooltip is the whole 12-character cell, trailing blanks and all.
     for (int f = 2; f <= kFields; ++f) {
         if (Control* z = form.find("Zastava", f)) z->setToolTip(FieldName[f]);
         if (Control* n = form.find("Nezastava", f)) n->setToolTip(FieldName[f]);
+    }
+    // The menu and the information panels may still hold a field name from before the
+    // switch (hidden since the last reset). They follow too, so that no control keeps a
+    // name of the other language; the chosen field stays the same field.
+    for (const char* label : {"Odabir_terena", "Grad_ID", "Sredstvo_SR", "Naziv_VS"}) {
+        Control& c = C(label);
+        if (int f = FieldNamedInEitherLanguage(c.caption())) c.setCaption(" " + FieldName[f]);
     }
 }
 

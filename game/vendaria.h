@@ -120,6 +120,7 @@ public:
     void FillSlots();
     void FillTurnAxis();
     bool walking = false; // inside WalkToken: it is never entered twice
+    bool WalkPending() const; // a walk is armed or under way (Timer1's interval is not 0)
 
     // ---- landing and cards (landing.cpp, cards.cpp, money.cpp) ----
     void ResolveLanding();
@@ -133,6 +134,7 @@ public:
     // ---- hand-over (handover.cpp, buttons.cpp) ----
     void NextPlayer();
     void SettleDebts(int d);
+    void PassTurnOfBankrupt(); // a bankrupt player keeps the turn only while debts block it
     void ShowJailTurns(int p);
     void SyncButtonsEnabled();
     void SyncButtonsVisible();
@@ -146,6 +148,9 @@ public:
     void CifraChanged();
     void ShowFieldInfo(int f);
     void CarryOutBusiness();
+    void BuyField(int m, int i, Money amount); // business 1, for player m on field i
+    void LeaveJail(int m);                     // business 6
+    void DeclareBankruptcy(int m);             // business 5, with the end of play
     void ShowOwnersAndMortgages();
     void ShowBuildings(int f);
 

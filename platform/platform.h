@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace vz {
@@ -38,15 +39,27 @@ public:
 class Settings {
 public:
     virtual ~Settings() = default;
+    // False when the store exists but cannot be read; a store not yet written is readable.
+    virtual bool readable() = 0;
+    // The text under the key, or nothing when the key is absent (or the store unreadable).
     virtual std::optional<std::string> read(const std::string& section, const std::string& key) = 0;
     virtual bool write(const std::string& section, const std::string& key, const std::string& value) = 0;
 };
 
-// English name of the language of the user's locale ("Croatian"), or empty.
+// The user's locale, asked the way the window system answers: an identifier of the user's
+// default locale, and text items of a locale copied into room the caller makes. The game
+// reads one item, the English name of the language (lang/locale.h).
 class Locale {
 public:
+    static constexpr int kEnglishLanguageName = 4097;
+
     virtual ~Locale() = default;
-    virtual std::string userLanguageName() = 0;
+    // 0 when the user's locale cannot be had.
+    virtual std::uint32_t userDefaultLocale() = 0;
+    // Copies the item into room, closing zero included, and answers the characters written,
+    // closing zero included. Given an empty room it answers the room needed. 0 when the
+    // locale or the item is unknown or the room is too small.
+    virtual int localeInfo(std::uint32_t locale, int item, std::span<char> room) = 0;
 };
 
 class Browser {

@@ -10,7 +10,7 @@ VZ_JOBS="$(nproc 2>/dev/null || echo 2)"
 VZ_PACKAGES=(build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool)
+    xvfb xauth xdotool python3 python3-xlib)
 
 vz_sudo() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

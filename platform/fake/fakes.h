@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -64,6 +65,7 @@ public:
     std::map<std::string, std::string> values; // "section/key"
     bool failReads = false, failWrites = false;
     int writes = 0;
+    bool readable() override { return !failReads; }
     std::optional<std::string> read(const std::string& s, const std::string& k) override {
         if (failReads) return std::nullopt;
         auto it = values.find(s + "/" + k);
@@ -78,13 +80,26 @@ public:
     }
 };
 
+// A user's locale whose language has the English name `language`; an empty name is a
+// language the service knows nothing about.
 class FakeLocale : public Locale {
 public:
     std::string language = "English";
-    int asked = 0;
-    std::string userLanguageName() override {
+    std::uint32_t id = 1033;   // the user's locale; 0: it cannot be had
+    bool failWithRoom = false; // the question with room fails after the one without
+    int asked = 0;             // times the user's locale was asked for
+    std::uint32_t userDefaultLocale() override {
         ++asked;
-        return language;
+        return id;
+    }
+    int localeInfo(std::uint32_t locale, int item, std::span<char> room) override {
+        if (locale == 0 || locale != id || item != kEnglishLanguageName || language.empty()) return 0;
+        const auto needed = static_cast<int>(language.size()) + 1;
+        if (room.empty()) return needed;
+        if (failWithRoom || static_cast<int>(room.size()) < needed) return 0;
+        std::copy(language.begin(), language.end(), room.begin());
+        room[language.size()] = '\0';
+        return needed;
     }
 };
 

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,17 +46,28 @@ void QtRandom::seedFromTime() {
     engine_.seed(seq);
 }
 
-namespace {
-QSettings& store() {
-    static QSettings s(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR", "VendariaZUR");
-    return s;
+QtSettings::QtSettings() = default;
+QtSettings::~QtSettings() = default;
+
+QSettings& QtSettings::store() {
+    if (!store_) {
+        store_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR", "VendariaZUR");
+        // A damaged file is reported only when it is first parsed; later failures are the
+        // writes' own.
+        readable_ = store_->status() == QSettings::NoError;
+    }
+    return *store_;
 }
-} // namespace
+
+bool QtSettings::readable() {
+    store();
+    return readable_;
+}
 
 std::optional<std::string> QtSettings::read(const std::string& section, const std::string& key) {
     QSettings& s = store();
     QString k = QString::fromStdString(section + "/" + key);
-    if (s.status() != QSettings::NoError || !s.contains(k)) return std::nullopt;
+    if (!readable_ || !s.contains(k)) return std::nullopt;
     return s.value(k).toString().toStdString();
 }
 
@@ -65,10 +78,23 @@ bool QtSettings::write(const std::string& section, const std::string& key, const
     return s.status() == QSettings::NoError;
 }
 
-std::string QtLocale::userLanguageName() {
-    QLocale l = QLocale::system();
-    if (l.language() == QLocale::C || l.language() == QLocale::AnyLanguage) return {};
-    return QLocale::languageToString(l.language()).toStdString();
+std::uint32_t QtLocale::userDefaultLocale() {
+    QLocale::Language l = QLocale::system().language();
+    // The "C" locale names no language of a user.
+    if (l == QLocale::AnyLanguage || l == QLocale::C) return 0;
+    return static_cast<std::uint32_t>(l);
+}
+
+int QtLocale::localeInfo(std::uint32_t locale, int item, std::span<char> room) {
+    if (item != kEnglishLanguageName || locale <= QLocale::C || locale > QLocale::LastLanguage) return 0;
+    const QByteArray name = QLocale::languageToString(static_cast<QLocale::Language>(locale)).toUtf8();
+    if (name.isEmpty()) return 0;
+    const auto needed = static_cast<int>(name.size()) + 1;
+    if (room.empty()) return needed;
+    if (static_cast<int>(room.size()) < needed) return 0;
+    std::copy(name.begin(), name.end(), room.begin());
+    room[static_cast<std::size_t>(name.size())] = '\0';
+    return needed;
 }
 
 bool QtBrowser::open(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }

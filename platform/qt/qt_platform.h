@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <random>
+
+class QSettings;
 
 namespace vz::qt {
 
@@ -41,16 +44,29 @@ private:
     std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
-// QSettings with organisation and application "VendariaZUR".
+// QSettings with organisation and application "VendariaZUR" in the user's native store
+// (an ini file under the user's configuration folder on Linux). The store is opened at its
+// first use, so QSettings::setPath made before that decides where it lies.
 class QtSettings : public Settings {
 public:
+    QtSettings();
+    ~QtSettings() override;
+    bool readable() override;
     std::optional<std::string> read(const std::string& section, const std::string& key) override;
     bool write(const std::string& section, const std::string& key, const std::string& value) override;
+
+private:
+    QSettings& store();
+    std::unique_ptr<QSettings> store_;
+    bool readable_ = true; // whether the store could be read when it was opened
 };
 
+// The user's locale as QLocale::system() gives it. Its identifier is Qt's number of the
+// locale's language; the one item known is that language's English name.
 class QtLocale : public Locale {
 public:
-    std::string userLanguageName() override;
+    std::uint32_t userDefaultLocale() override;
+    int localeInfo(std::uint32_t locale, int item, std::span<char> room) override;
 };
 
 class QtBrowser : public Browser {

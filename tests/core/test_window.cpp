@@ -53,9 +53,10 @@ TEST_F(WindowHandling, FailingSettingsStoreAndBrowserAreSkipped) {
     fakes.browser.fail = true;
     fakes.locale.language = "Croatian";
     startUp();
-    EXPECT_EQ(g().LanguageIndex(), 1); // unreadable counts as absent: the locale decides
-    form.selectListItem(c("Combo1"), 0);
-    EXPECT_EQ(c("Baci_kocke").caption(), "Roll the dices");
+    EXPECT_EQ(g().LanguageIndex(), 0); // a store that cannot be read means English
+    EXPECT_EQ(fakes.locale.asked, 0);
+    form.selectListItem(c("Combo1"), 1); // the unsaved choice still holds for this run
+    EXPECT_EQ(c("Baci_kocke").caption(), "Baci kockice");
     click("Label1");
     EXPECT_EQ(c("Label1").foreColor(), kVisitedLink);
     click("Pocetak");

@@ -319,13 +319,13 @@ void drawJackInTheBox(QPainter& p, const QRectF& r) {
 // A magician's top hat, upside down, with a rabbit looking out: the card field "Luck".
 void drawHatWithRabbit(QPainter& p, const QRectF& r) {
     const double u = r.width() / 32.0;
-    drawSvg(p, emojiSvg("1f430"), QRectF(r.left() + 6 * u, r.top() - 1 * u, 20 * u, 20 * u), Fit::Meet);
+    drawSvg(p, emojiSvg("1f430"), QRectF(r.left() + 7.5 * u, r.top() - 2 * u, 17 * u, 17 * u), Fit::Meet);
     p.save();
-    const QRectF hat(r.left() + 3 * u, r.top() + 14 * u, 26 * u, 18 * u);
+    const QRectF hat(r.left() + 5 * u, r.top() + 13 * u, 22 * u, 22 * u);
     p.translate(hat.center());
     p.rotate(180);
     p.translate(-hat.center());
-    drawSvg(p, emojiSvg("1f3a9"), hat.adjusted(0, -4 * u, 0, 4 * u), Fit::Meet);
+    drawSvg(p, emojiSvg("1f3a9"), hat, Fit::Meet);
     p.restore();
 }
 

@@ -93,8 +93,35 @@ const QColor kHouseLine(0, 85, 20);
 const QColor kHotel(214, 36, 36);
 const QColor kHotelLine(110, 0, 0);
 
-// A house 8 x 8 with its top-left corner at (x, y).
-void house(QPainter& p, double x, double y) {
+// A house 8 x 8 with its top-left corner at (x, y). At 1x it is set pixel by pixel, since a
+// drawn roof would blur at that size; at 2x it is drawn from its outline.
+void house(QPainter& p, double x, double y, int s) {
+    if (s == 1) {
+        static const char* const rows[8] = {
+            "...oo...",  //
+            "..ogGo..",  //
+            ".ogggGo.",  //
+            "oggggggo",  //
+            ".ogggGo.",  //
+            ".ogydgo.",  //
+            ".ogydgo.",  //
+            ".oooooo.",  //
+        };
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c) {
+                QColor col;
+                switch (rows[r][c]) {
+                case 'o': col = kHouseLine; break;
+                case 'g': col = kHouse; break;
+                case 'G': col = kHouse.lighter(125); break;
+                case 'y': col = QColor(255, 240, 150); break;
+                case 'd': col = QColor(255, 240, 150); break;
+                default: continue;
+                }
+                p.fillRect(QRectF(x + c, y + r, 1, 1), col);
+            }
+        return;
+    }
     QPainterPath h;
     h.moveTo(x + 0.5, y + 4.0);
     h.lineTo(x + 4.0, y + 0.5);
@@ -140,9 +167,9 @@ QImage buildings(int count, bool across, int s) {
     for (int k = 0; k < count; ++k) {
         const double along = std::floor(start + k * step);
         if (across)
-            house(p, along, 1);
+            house(p, along, 1, s);
         else
-            house(p, 1, along);
+            house(p, 1, along, s);
     }
     return img;
 }

@@ -1,0 +1,147 @@
+// business_fixture.h: a game in play on the fakes, with the board set up directly from a
+// short text, the player's menu driven by clicks, and the game's invariants checked after
+// every step the helpers take.
+#pragma once
+
+#include "game/invariants.h"
+#include "game_fixture.h"
+#include "lang/text_util.h"
+
+#include <source_location>
+#include <sstream>
+
+namespace vz::test {
+
+class BusinessGame : public GameFixture {
+  protected:
+    // Starts a game of n players under the chosen building rule and lets the first walk end
+    // (the panels open).
+    void play(int players, bool classic = false) {
+        startUp();
+        if (c("pravila").value() != classic) click("pravila");
+        click("Odabir", players);
+        click("Pocetak");
+        walkEnded();
+    }
+
+    // What the end of a walk does for the menus: every panel of a player still in the game opens.
+    void walkEnded() {
+        for (int p = 1; p <= 4; ++p)
+            c("Picture1", p).setEnabled(g().Bankrupt[p] == 0);
+        c("Timer1").setInterval(0);
+    }
+
+    // Fields written as "2:1b3 6:2m 13:7": field, colon, owner code, then "m" for a mortgage
+    // and "b" with the number of buildings. Fields not named keep what they had. Capitals
+    // and marks are brought in line with the cash.
+    void board(const std::string& text) {
+        std::istringstream in(text);
+        std::string item;
+        Vendaria& v = g();
+        while (in >> item) {
+            int f = 0, o = 0;
+            char colon = 0;
+            std::istringstream one(item);
+            one >> f >> colon >> o;
+            v.Owner[f] = o;
+            v.Mortgaged[f] = 0;
+            v.Buildings[f] = 0;
+            char flag = 0;
+            while (one >> flag) {
+                if (flag == 'm') v.Mortgaged[f] = 1;
+                if (flag == 'b') one >> v.Buildings[f];
+            }
+        }
+        balance();
+    }
+
+    void cash(int p, Money amount) {
+        g().Cash[p] = amount;
+        balance();
+    }
+
+    // Every capital made to fit cash and holdings again, and shown with the marks.
+    void balance() {
+        Vendaria& v = g();
+        for (int p = 1; p <= v.PlayerCount; ++p) {
+            if (v.Bankrupt[p] == 1) continue;
+            v.Capital[p] = worth(p);
+            v.ShowCapital(p);
+        }
+        v.ShowOwnersAndMortgages();
+        for (int f = 1; f <= kFields; ++f)
+            v.ShowBuildings(f);
+    }
+
+    Money worth(int p) {
+        Vendaria& v = g();
+        Money w = v.Cash[p];
+        for (int f = 1; f <= kFields; ++f) {
+            if (v.Owner[f] != p) continue;
+            if (v.Mortgaged[f] == 0) w += v.Price[f] / 2;
+            w += v.Buildings[f] * (v.HouseCost[f] / 2);
+        }
+        return w;
+    }
+
+    void check(std::source_location at = std::source_location::current()) {
+        if (auto broken = CheckInvariants(g())) ADD_FAILURE_AT(at.file_name(), at.line()) << *broken;
+    }
+
+    // ---- the player's menu, as the players click it; each step ends with the check ----
+    void openMenu(int p, std::source_location at = std::source_location::current()) {
+        click("Picture1", p);
+        check(at);
+    }
+    void choose(int f, std::source_location at = std::source_location::current()) {
+        form.click(form.find("Zastava", f) ? c("Zastava", f) : c("Nezastava", f));
+        check(at);
+    }
+    void pick(int k, std::source_location at = std::source_location::current()) {
+        click("Posao_op", k);
+        check(at);
+    }
+    void ok(std::source_location at = std::source_location::current()) {
+        click("Prihvati_p");
+        check(at);
+    }
+    void next(std::source_location at = std::source_location::current()) {
+        click("Slijedeci");
+        check(at);
+    }
+    // The current player rolls a and b, and every walk that follows runs to its end.
+    void roll(int a, int b, std::source_location at = std::source_location::current()) {
+        fakes.random.pushDice(a, b);
+        click("Baci_kocke");
+        check(at);
+        finishWalks();
+        check(at);
+    }
+    // A whole business: open p's menu, choose the field (0: none), pick k and press OK.
+    void business(int p, int f, int k, std::source_location at = std::source_location::current()) {
+        openMenu(p, at);
+        if (f > 0) choose(f, at);
+        if (k > 0) pick(k, at);
+        ok(at);
+    }
+
+    // The enabled options of the open menu as six characters, "1---5-" for options 1 and 5.
+    std::string options() {
+        std::string s;
+        for (int k = 1; k <= 6; ++k)
+            s += c("Posao_op", k).enabled() ? char('0' + k) : '-';
+        return s;
+    }
+
+    // The turn handed to p, as the next button would after p's previous turn.
+    void turnOf(int p) {
+        Vendaria& v = g();
+        v.CurrentPlayer = p;
+        c("Baci_kocke").setVisible(false);
+        c("Slijedeci").setVisible(true);
+    }
+
+    std::string amountBox() { return c("Cifra").text(); }
+};
+
+} // namespace vz::test

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""End-to-end test of the real program under X: the window, a click on the setup panel's
+OK, a roll, and a close request that ends the program at once, also during a walk.
+
+The program runs with VENDARIA_TRACE=1, so every change of its controls arrives on its
+error stream as one line ("Picture2.Visible=1"); the test reads those lines to know what
+the window did. Clicks go through xdotool, the close request is the window manager's
+WM_DELETE_WINDOW message sent with python-xlib."""
+
+import os
+import queue
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from Xlib import X, display, protocol
+
+TITLE = "Vendaria ZUR v5.26  by "
+BINARY = sys.argv[1]
+
+# Places of the buttons in the window, in pixels (twips / 15): the centre area lies at
+# 1166, 1176; the setup panel at 710, 690 in it and its OK at 2615, 1695; the roll button
+# at 360, 2235 in the centre area.
+SETUP_OK = ((1166 + 710 + 2615 + 855 // 2) // 15, (1176 + 690 + 1695 + 180) // 15)
+ROLL = ((1166 + 360 + 1935 // 2) // 15, (1176 + 2235 + 180) // 15)
+
+CONFIG = tempfile.TemporaryDirectory()
+failures = []
+passes = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    (passes if ok else failures).append(what)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True, timeout=30).stdout
+
+
+class Game:
+    def __init__(self):
+        # A settings folder of its own: the test never touches the player's stored language.
+        env = dict(os.environ, VENDARIA_TRACE="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=CONFIG.name)
+        self.proc = subprocess.Popen([BINARY], env=env, stderr=subprocess.PIPE, text=True)
+        self.lines = queue.Queue()
+        self.seen = []
+        threading.Thread(target=self._read, daemon=True).start()
+        out = xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITLE)
+        self.window = int(out.split()[0])
+
+    def _read(self):
+        for line in self.proc.stderr:
+            self.lines.put(line.rstrip("\n"))
+
+    def wait_for(self, prefix, timeout=10.0):
+        """Waits for a trace line starting with prefix; returns it, or None."""
+        for line in self.seen:
+            if line.startswith(prefix):
+                self.seen.remove(line)
+                return line
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            try:
+                line = self.lines.get(timeout=0.05)
+            except queue.Empty:
+                continue
+            if line.startswith(prefix):
+                return line
+            self.seen.append(line)
+        return None
+
+    def click(self, x, y):
+        xdotool("mousemove", "--window", str(self.window), str(x), str(y))
+        xdotool("click", "1")
+
+    def request_close(self):
+        d = display.Display()
+        w = d.create_resource_object("window", self.window)
+        msg = protocol.event.ClientMessage(
+            window=w, client_type=d.intern_atom("WM_PROTOCOLS"),
+            data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        w.send_event(msg, event_mask=X.NoEventMask)
+        d.flush()
+        d.close()
+        started = time.monotonic()
+        try:
+            code = self.proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            code = None
+        return code, time.monotonic() - started
+
+
+def main():
+    game = Game()
+    name = xdotool("getwindowname", str(game.window)).strip()
+    check(name.startswith(TITLE) and len(name) > len(TITLE), "window title %r" % name)
+    geometry = xdotool("getwindowgeometry", str(game.window))
+    check("Geometry: 703x703" in geometry, "window is 703 x 703: " + " ".join(geometry.split()))
+
+    game.click(*SETUP_OK)
+    check(game.wait_for("Picture2.Visible=1") is not None, "OK on the setup panel starts a game")
+    check(game.wait_for("Picture1(2).Kapital_ll= 3500") is not None, "two players with 3500 each")
+
+    game.click(*ROLL)
+    check(game.wait_for("Picture2.Prva_kockaa=Zuta_kocka(") is not None, "the roll button throws the dice")
+    walk = game.wait_for("Timer1.Enabled=0") is not None and game.wait_for("Igracx(0).Geometry=") is not None
+    check(walk, "the token walks")
+    code, seconds = game.request_close()
+    check(code == 0, "a close request during the walk ends the program with status 0 (got %r)" % code)
+    check(seconds < 2, "at once (%.2f s)" % seconds)
+
+    # A close request while nothing happens, in the setup state.
+    idle = Game()
+    code, seconds = idle.request_close()
+    check(code == 0 and seconds < 2, "a close request in setup ends the program at once (%r, %.2f s)" % (code, seconds))
+
+    print("%d passed, %d failed" % (len(passes), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
