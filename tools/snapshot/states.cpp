@@ -1,10 +1,8 @@
-// states.cpp: how each named state is reached. The turn engine and the player's menu are
-// driven where they exist; where a procedure does nothing yet, the state is written into
-// the controls the way the rules fill them.
+// states.cpp: how each named state is reached: the board's state is written into the
+// game's tables and shown by the game's own procedures; panels and menus open by the
+// players' clicks.
 #include "tools/snapshot/states.h"
 
-#include "lang/text_util.h"
-#include "lang/texts.h"
 #include "ui/control_table.h"
 
 #include <QApplication>
@@ -30,16 +28,17 @@ namespace {
 // Names with every Croatian letter, the longest at the eight-letter limit.
 const char* const kNames[] = {"", "Đurđica", "Željko", "Čedomir", "Šćepan"};
 
-std::string amount(long long v) { return " " + lang::numberText(v); }
-
-void startGame(Scene& s, int players) {
+void startGame(Scene& s, int players, const char* const* names = kNames) {
     s.form.click(s.c("Odabir", players));
     for (int p = 1; p <= players; ++p) {
         s.form.gotFocus(s.c("Ime_ID", p));
-        s.form.typeText(s.c("Ime_ID", p), kNames[p]);
+        s.form.typeText(s.c("Ime_ID", p), names[p]);
     }
     s.form.click(s.c("Pocetak"));
 }
+
+// The widest names the boxes take.
+const char* const kWideNames[] = {"", "WWWWWWWW", "MMMMMMMM", "ŠŠŠŠŠŠŠŠ", "Wolfgang"};
 
 void own(Scene& s, int f, int player, int buildings = 0, int mortgaged = 0) {
     Vendaria& g = s.g();
@@ -71,8 +70,8 @@ void setCapital(Scene& s, int p, long long v) {
 // A game of four players some rounds in: fields of every kind owned, some mortgaged,
 // houses and hotels on the top row, the bottom row and both side columns, a player in
 // jail, the dice of the last roll.
-void gameUnderWay(Scene& s) {
-    startGame(s, 4);
+void gameUnderWay(Scene& s, const char* const* names = kNames) {
+    startGame(s, 4, names);
     Vendaria& g = s.g();
     own(s, 2, 1, 3);
     own(s, 4, 1, 5);  // a hotel on the top row
@@ -113,64 +112,13 @@ void gameUnderWay(Scene& s) {
     for (int p = 1; p <= 4; ++p) s.c("Picture1", p).setEnabled(true);
 }
 
-void markPictures(Scene& s, int f, const char* owner, const char* mortgage) {
-    int o = s.g().Owner[f] == kLanded ? 0 : s.g().Owner[f];
-    s.c(owner).setPicture(s.c("Vlasnik_im", o).picture());
-    s.c(mortgage).setPicture(s.c("Hipot_im", s.g().Mortgaged[f]).picture());
-}
-
 // The information panel of field f, as a click on its owner mark shows it.
-void showFieldInfo(Scene& s, int f) {
-    Vendaria& g = s.g();
-    g.ShowFieldInfo(f);
-    if (s.c("Info_terena").visible() || s.c("Info_sredstva").visible() || s.c("Info_VS").visible()) return;
-    const std::string name = " " + g.FieldName[f];
-    if (g.Group[f] >= 1 && g.Group[f] <= 8) {
-        s.c("Grad_ID").setCaption(name);
-        markPictures(s, f, "Vlasnik_ID", "Hipoteka_ID");
-        s.c("Teren_v").setCaption(amount(g.Price[f]));
-        s.c("Kuca_v").setCaption(amount(g.HouseCost[f]));
-        s.c("Hotel_v").setCaption(amount(5LL * g.HouseCost[f]));
-        s.c("Teren_r").setCaption(amount(g.Rent[0][f]));
-        s.c("Grupa_r").setCaption(amount(2LL * g.Rent[0][f]));
-        const char* houses[] = {"Kuca1_r", "Kuca2_r", "Kuca3_r", "Kuca4_r"};
-        for (int k = 0; k < 4; ++k) s.c(houses[k]).setCaption(amount(g.Rent[k + 1][f]));
-        s.c("Hotel_r").setCaption(amount(g.Rent[5][f]));
-        s.c("Info_terena").setVisible(true);
-    } else if (g.Group[f] == 9) {
-        s.c("Sredstvo_SR").setCaption(name);
-        markPictures(s, f, "Vlasnik_SR", "Hipoteka_SR");
-        s.c("Info_sredstva").setVisible(true);
-    } else if (g.Group[f] == 10) {
-        s.c("Naziv_VS").setCaption(name);
-        markPictures(s, f, "Vlasnik_VS", "Hipoteka_VS");
-        s.c("Info_VS").setVisible(true);
-    }
-    g.InfoField = f;
-}
+void showFieldInfo(Scene& s, int f) { s.form.click(s.c("Vlasnik", f)); }
 
 // Player p's menu with field f chosen, as the player's clicks open it.
 void openMenu(Scene& s, int p, int f) {
-    Vendaria& g = s.g();
     s.form.click(s.c("Picture1", p));
-    if (s.c("Posao_podloga").visible()) {
-        s.form.click(s.c(isCountryField(f) ? "Zastava" : "Nezastava", f));
-        return;
-    }
-    s.c("Vlasnik_p").setPicture(s.c("Picture1", p).picture());
-    s.c("Ime_l").setCaption(s.c("Picture1", p).imee());
-    s.c("Gotovina_l").setCaption(amount(g.Cash[p]));
-    s.c("Dug_l").setCaption(amount(250));
-    s.c("Odabir_terena").setCaption(" " + g.FieldName[f]);
-    for (int k = 1; k <= 6; ++k) {
-        s.c("Posao_op", k).setEnabled(k == 2 || k == 3 || k == 4 || k == 5);
-        s.c("Posao_op", k).setValue(false);
-    }
-    s.c("Posao_op", 2).setValue(true);
-    s.c("Cifra").setText(lang::numberText(g.Price[f]));
-    s.c("Cifra").setEnabled(false);
-    s.c("Posao_podloga").setVisible(true);
-    g.MenuPlayer = p;
+    s.form.click(s.c(isCountryField(f) ? "Zastava" : "Nezastava", f));
 }
 
 const std::vector<State> kStates = {
@@ -201,10 +149,15 @@ const std::vector<State> kStates = {
          gameUnderWay(s);
          openMenu(s, 2, 15);
      }},
-    {"business_info", "the business panel beside a country field's information",
+    {"business_buy", "player 1's menu with the bank's field chosen that player 1 stands on",
      [](Scene& s) {
          gameUnderWay(s);
-         showFieldInfo(s, 24);
+         openMenu(s, 1, 40);
+     }},
+    {"wide_names", "the widest names and a long capital on the panels, the menu open",
+     [](Scene& s) {
+         gameUnderWay(s, kWideNames);
+         setCapital(s, 3, -123456);
          openMenu(s, 3, 24);
      }},
     {"help", "the help panel during a game",
