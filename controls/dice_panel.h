@@ -13,9 +13,9 @@ namespace bord {
 
 // Children of the dice panel (twips, relative to the panel); the grey rounded backdrop
 // `Shape1` always fills the whole panel.
-inline constexpr Box kIcon{360, 720, 300, 300};       // Slika_tekuceg, with a single border
-inline constexpr Box kName{750, 760, 1335, 255};      // Ime_tekuceg
-inline constexpr Box kFirstDie{720, 1080, 495, 495};  // Prva_kocka
+inline constexpr Box kIcon{360, 720, 300, 300};        // Slika_tekuceg, with a single border
+inline constexpr Box kName{750, 760, 1335, 255};       // Ime_tekuceg
+inline constexpr Box kFirstDie{720, 1080, 495, 495};   // Prva_kocka
 inline constexpr Box kSecondDie{1320, 1080, 495, 495}; // Druga_kocka
 inline constexpr Color kBackdrop{192, 192, 192};
 

@@ -22,8 +22,9 @@ inline constexpr Color kJailColour{192, 0, 0};
 inline constexpr Color kSystemWindow{255, 255, 255};
 
 // The saved keys, in the order they are saved and loaded.
-inline constexpr const char* kKeys[] = {"BackColor", "ForeColor", "Enabled", "Font",   "BackStyle", "BorderStyle", "Picture",
-                                        "Kapital_ll", "Imee",      "t2",      "t1",     "t3",        "jaile"};
+inline constexpr const char* kKeys[] = {"BackColor",   "ForeColor", "Enabled",    "Font", "BackStyle",
+                                        "BorderStyle", "Picture",   "Kapital_ll", "Imee", "t2",
+                                        "t1",          "t3",        "jaile"};
 
 // A panel dropped on a window for the first time.
 void initNew(Control& panel, const Font& hostFont);
@@ -32,7 +33,9 @@ void load(Control& panel, const PropertyBag& saved, const Font& hostFont);
 void save(const Control& panel, PropertyBag& out, const Font& hostFont);
 
 // Only a click on the picture button raises the panel's Click (and only while enabled).
-inline bool clickRaisedAt(double x, double y) { return kPictureButton.contains(x, y); }
+inline bool clickRaisedAt(double x, double y) {
+    return kPictureButton.contains(x, y);
+}
 
 // The tooltip shown at a place of the panel, empty where there is none.
 const std::string& toolTipAt(const Control& panel, double x, double y);

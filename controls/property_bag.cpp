@@ -22,13 +22,15 @@ PropertyBag& PropertyBag::set(std::string_view key, Value value) {
 }
 
 void PropertyBag::erase(std::string_view key) {
-    values_.erase(std::remove_if(values_.begin(), values_.end(), [&](const auto& kv) { return kv.first == key; }),
-                  values_.end());
+    values_.erase(
+        std::remove_if(values_.begin(), values_.end(), [&](const auto& kv) { return kv.first == key; }),
+        values_.end());
 }
 
 std::vector<std::string> PropertyBag::keys() const {
     std::vector<std::string> out;
-    for (const auto& kv : values_) out.push_back(kv.first);
+    for (const auto& kv : values_)
+        out.push_back(kv.first);
     return out;
 }
 

@@ -15,7 +15,7 @@
 namespace vz {
 
 class PropertyBag {
-public:
+  public:
     using Value = std::variant<bool, int, std::string, Color, Font, Picture>;
 
     // The stored value, or `absent` when the key is missing or holds another type.
@@ -24,7 +24,9 @@ public:
             if (const T* t = std::get_if<T>(v)) return *t;
         return absent;
     }
-    std::string read(std::string_view key, const char* absent) const { return read(key, std::string(absent)); }
+    std::string read(std::string_view key, const char* absent) const {
+        return read(key, std::string(absent));
+    }
 
     // Saving: a value equal to its default is left out, so the saved layout stays small
     // and a later change of a default reaches every control that never set the value.
@@ -44,7 +46,7 @@ public:
     std::vector<std::string> keys() const;
     bool empty() const { return values_.empty(); }
 
-private:
+  private:
     const Value* find(std::string_view key) const;
     void erase(std::string_view key);
 
@@ -54,7 +56,9 @@ private:
 // A place inside a control, in twips relative to its top-left corner.
 struct Box {
     double left, top, width, height;
-    bool contains(double x, double y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+    bool contains(double x, double y) const {
+        return x >= left && y >= top && x < left + width && y < top + height;
+    }
 };
 
 } // namespace vz

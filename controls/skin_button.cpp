@@ -5,9 +5,13 @@
 
 namespace vz::skin {
 
-int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundHalfEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
-int widthPixels(double twips) { return roundHalfEven(twips / 15.0); }
+int widthPixels(double twips) {
+    return roundHalfEven(twips / 15.0);
+}
 
 std::vector<Piece> pieces(int widthPx, const Look& look) {
     std::vector<Piece> out;
@@ -15,7 +19,8 @@ std::vector<Piece> pieces(int widthPx, const Look& look) {
     // As many tiles as fit the width rounded, starting after the cap; the last ones may
     // lie partly or wholly past the edge, and the right cap covers the ends of the rest.
     int n = std::abs(roundHalfEven(widthPx / 15.0));
-    for (int i = 1; i <= n; ++i) out.push_back({look.middleTile, kTileWidth * i, kTileWidth});
+    for (int i = 1; i <= n; ++i)
+        out.push_back({look.middleTile, kTileWidth * i, kTileWidth});
     out.push_back({look.rightCap, roundHalfEven(widthPx - 16.0), kRightCapWidth});
     return out;
 }

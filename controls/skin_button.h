@@ -24,7 +24,7 @@ inline constexpr int kTileWidth = 15;
 inline constexpr int kRightCapWidth = 16;
 inline constexpr double kHeightTwips = 360; // every paint gives the button this height
 inline constexpr double kCaptionHeightTwips = 195;
-inline constexpr Color kKey{255, 0, 255};           // transparent: no picture, no mouse
+inline constexpr Color kKey{255, 0, 255};            // transparent: no picture, no mouse
 inline constexpr Color kSkin1Caption{192, 255, 255}; // caption colour of skin 1
 
 // Where a look's pieces start in the skin picture, and where its caption stands.
@@ -35,7 +35,9 @@ struct Look {
 };
 inline constexpr Look kRaised{0, 15, 55, 60, false};
 inline constexpr Look kSunken{72, 83, 128, 75, true};
-inline const Look& lookOf(const ButtonFace& f) { return f.sunken ? kSunken : kRaised; }
+inline const Look& lookOf(const ButtonFace& f) {
+    return f.sunken ? kSunken : kRaised;
+}
 
 // One copy of 24 rows from the skin to the button's surface. Copies that reach past the
 // surface's right edge are clipped by the surface.
@@ -53,7 +55,9 @@ int widthPixels(double twips);
 // The copies of one paint, in order: left cap, the middle tiles, the right cap on top.
 std::vector<Piece> pieces(int widthPx, const Look& look);
 // The mask: a pixel of the key colour is transparent and takes no mouse input.
-inline bool opaque(Color c) { return !(c == kKey); }
+inline bool opaque(Color c) {
+    return !(c == kKey);
+}
 
 // ---- the button's behaviour on its control ----
 

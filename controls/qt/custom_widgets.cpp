@@ -13,11 +13,16 @@ QRect pixelsOf(double left, double top, double width, double height) {
 
 CustomWidget* createCustomWidget(Control& c, QWidget* parent) {
     switch (c.kind()) {
-    case Kind::PlayerPanel: return new PlayerPanelWidget(c, parent);
-    case Kind::DicePanel: return new DicePanelWidget(c, parent);
-    case Kind::Token: return new TokenWidget(c, parent);
-    case Kind::SkinButton: return new SkinButtonWidget(c, parent);
-    default: return nullptr;
+    case Kind::PlayerPanel:
+        return new PlayerPanelWidget(c, parent);
+    case Kind::DicePanel:
+        return new DicePanelWidget(c, parent);
+    case Kind::Token:
+        return new TokenWidget(c, parent);
+    case Kind::SkinButton:
+        return new SkinButtonWidget(c, parent);
+    default:
+        return nullptr;
     }
 }
 

@@ -10,7 +10,7 @@
 namespace vz::qt {
 
 class CustomWidget : public QWidget {
-public:
+  public:
     CustomWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {}
     // Where a press and a release raise the control's Click (in widget pixels).
     virtual bool clickableAt(QPoint) const { return true; }
@@ -20,7 +20,7 @@ public:
     // parts whose look the model does not keep (the player panel's picture button).
     bool pressed = false;
 
-protected:
+  protected:
     Control& c_;
 };
 

@@ -10,8 +10,12 @@
 namespace vz::qt {
 
 namespace {
-QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
-QRect pixelsOf(const Box& b) { return qt::pixelsOf(b.left, b.top, b.width, b.height); }
+QColor qc(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+QRect pixelsOf(const Box& b) {
+    return qt::pixelsOf(b.left, b.top, b.width, b.height);
+}
 } // namespace
 
 void DicePanelWidget::paintEvent(QPaintEvent*) {
@@ -29,7 +33,8 @@ void DicePanelWidget::paintEvent(QPaintEvent*) {
     QPixmap pic = pixmapFor(c_.picture(), dpr);
     if (!pic.isNull()) {
         QSize s = pic.deviceIndependentSize().toSize();
-        p.drawPixmap(icon.x() + (icon.width() - s.width()) / 2, icon.y() + (icon.height() - s.height()) / 2, pic);
+        p.drawPixmap(icon.x() + (icon.width() - s.width()) / 2, icon.y() + (icon.height() - s.height()) / 2,
+                     pic);
     }
     p.setPen(QColor(0, 0, 0));
     p.setBrush(Qt::NoBrush);
@@ -39,7 +44,8 @@ void DicePanelWidget::paintEvent(QPaintEvent*) {
     drawBoxText(p, pixelsOf(bord::kName), QString::fromStdString(c_.imeTekucegg()), Qt::AlignLeft);
 
     // The dice: image controls that take the size of their picture.
-    for (auto [face, box] : {std::pair{c_.prvaKockaa(), bord::kFirstDie}, std::pair{c_.drugaKockaa(), bord::kSecondDie}}) {
+    for (auto [face, box] :
+         {std::pair{c_.prvaKockaa(), bord::kFirstDie}, std::pair{c_.drugaKockaa(), bord::kSecondDie}}) {
         QPixmap die = pixmapFor(face, dpr);
         if (!die.isNull()) p.drawPixmap(pixelsOf(box).topLeft(), die);
     }

@@ -7,18 +7,18 @@
 namespace vz::qt {
 
 class DicePanelWidget : public CustomWidget {
-public:
+  public:
     using CustomWidget::CustomWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 };
 
 class TokenWidget : public CustomWidget {
-public:
+  public:
     TokenWidget(Control& c, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 };
 

@@ -13,8 +13,12 @@
 namespace vz::qt {
 
 namespace {
-QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
-QRect pixelsOf(const Box& b) { return qt::pixelsOf(b.left, b.top, b.width, b.height); }
+QColor qc(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+QRect pixelsOf(const Box& b) {
+    return qt::pixelsOf(b.left, b.top, b.width, b.height);
+}
 } // namespace
 
 void drawButtonFace(QPainter& p, const QRect& r, bool down) {
@@ -42,7 +46,9 @@ void drawButtonFace(QPainter& p, const QRect& r, bool down) {
 
 PlayerPanelWidget::PlayerPanelWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {}
 
-bool PlayerPanelWidget::clickableAt(QPoint p) const { return zaoba::clickRaisedAt(p.x() * 15.0, p.y() * 15.0); }
+bool PlayerPanelWidget::clickableAt(QPoint p) const {
+    return zaoba::clickRaisedAt(p.x() * 15.0, p.y() * 15.0);
+}
 
 bool PlayerPanelWidget::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
@@ -80,7 +86,8 @@ void PlayerPanelWidget::paintEvent(QPaintEvent*) {
     QPixmap pic = pixmapFor(c_.picture(), devicePixelRatioF());
     if (!pic.isNull()) {
         QSize s = pic.deviceIndependentSize().toSize();
-        QPoint at(button.x() + (button.width() - s.width()) / 2, button.y() + (button.height() - s.height()) / 2);
+        QPoint at(button.x() + (button.width() - s.width()) / 2,
+                  button.y() + (button.height() - s.height()) / 2);
         if (pressed) at += QPoint(1, 1);
         p.drawPixmap(at, pic);
     }

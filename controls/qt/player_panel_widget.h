@@ -8,11 +8,11 @@
 namespace vz::qt {
 
 class PlayerPanelWidget : public CustomWidget {
-public:
+  public:
     PlayerPanelWidget(Control& c, QWidget* parent);
     bool clickableAt(QPoint p) const override;
 
-protected:
+  protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
 };

@@ -52,7 +52,9 @@ QImage skinPicture(int index, qreal dpr) {
 
 SkinButtonWidget::SkinButtonWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {}
 
-void SkinButtonWidget::resizeEvent(QResizeEvent*) { refresh(); }
+void SkinButtonWidget::resizeEvent(QResizeEvent*) {
+    refresh();
+}
 
 void SkinButtonWidget::refresh() {
     // Only a paint of the model (or a new width, which always comes with one) changes
@@ -75,7 +77,8 @@ void SkinButtonWidget::compose() {
             bool on = false;
             if (x < surface_.width()) {
                 QRgb px = surface_.pixel(x, y);
-                on = skin::opaque(Color{static_cast<std::uint8_t>(qRed(px)), static_cast<std::uint8_t>(qGreen(px)),
+                on = skin::opaque(Color{static_cast<std::uint8_t>(qRed(px)),
+                                        static_cast<std::uint8_t>(qGreen(px)),
                                         static_cast<std::uint8_t>(qBlue(px))});
             }
             if (on && runStart < 0) runStart = x;

@@ -11,22 +11,22 @@
 namespace vz::qt {
 
 class SkinButtonWidget : public CustomWidget {
-public:
+  public:
     SkinButtonWidget(Control& c, QWidget* parent);
     void refresh() override;
     // The button's surface as its last paint composed it, one pixel per pixel, with the
     // key colour still in it.
     const QImage& surface() const { return surface_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     void compose();
 
-    QImage surface_;    // at 1x: gives the mask
-    QImage shown_;      // at the screen's ratio, the key made transparent
+    QImage surface_; // at 1x: gives the mask
+    QImage shown_;   // at the screen's ratio, the key made transparent
     ButtonFace painted_{false, 0, -1};
     int paintedWidth_ = -1;
 };

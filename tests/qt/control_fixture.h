@@ -19,7 +19,7 @@
 namespace vz::test {
 
 class ClickRecorder : public EventSink {
-public:
+  public:
     std::vector<std::string> clicks;
     std::function<void(Control&)> handler;
     void onClick(Control& c) override {
@@ -29,7 +29,7 @@ public:
 };
 
 class ControlFixture : public ::testing::Test {
-protected:
+  protected:
     Form form;
     ClickRecorder sink;
     Control* centre = nullptr;

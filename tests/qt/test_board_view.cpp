@@ -14,7 +14,7 @@ namespace vz::test {
 namespace {
 
 class BoardView : public ::testing::Test {
-protected:
+  protected:
     fake::FakePlatform fakes;
     Form form;
     std::unique_ptr<Vendaria> game;
@@ -30,7 +30,9 @@ protected:
         mirror->window()->show();
     }
     QImage surface() const { return mirror->window()->surface().convertToFormat(QImage::Format_RGB32); }
-    static QImage art(int dio) { return qt::artwork(QString("dio_%1").arg(dio), 1).convertToFormat(QImage::Format_RGB32); }
+    static QImage art(int dio) {
+        return qt::artwork(QString("dio_%1").arg(dio), 1).convertToFormat(QImage::Format_RGB32);
+    }
     void switchTo(int language) { form.selectListItem(form.get("Combo1"), language); }
 };
 
@@ -83,7 +85,8 @@ TEST_F(BoardView, CroatianLabelsAreCopiedWithoutTheirKeyColour) {
                 const QRgb l = label.pixel(x, y);
                 const QRgb shown = board.pixel(o.at.x() + x, o.at.y() + y);
                 if ((l & 0xFFFFFF) == (key & 0xFFFFFF)) {
-                    ASSERT_EQ(shown, english.pixel(o.englishAt.x() + x, o.englishAt.y() + y)) << x << "," << y;
+                    ASSERT_EQ(shown, english.pixel(o.englishAt.x() + x, o.englishAt.y() + y))
+                        << x << "," << y;
                     ++keyed;
                 } else {
                     ASSERT_EQ(shown, l) << x << "," << y;
@@ -118,7 +121,8 @@ TEST_F(BoardView, StartedInCroatianAndSwitchedToEnglishIsThePlainEnglishBoard) {
     start(1);
     switchTo(0);
     const QImage board = surface();
-    for (const Strip& s : kStrips) EXPECT_EQ(board.copy(s.at), art(s.dio)) << s.dio;
+    for (const Strip& s : kStrips)
+        EXPECT_EQ(board.copy(s.at), art(s.dio)) << s.dio;
 }
 
 TEST_F(BoardView, FieldControlsLieOverThePainting) {

@@ -42,7 +42,8 @@ TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
     EXPECT_EQ(dice.imeTekucegg(), "");
 
     // The skinned buttons: only the three OK buttons saved a caption.
-    for (const char* b : {"zatvok", "Prihvati_p", "Pocetak"}) EXPECT_EQ(form.get(b).caption(), "OK") << b;
+    for (const char* b : {"zatvok", "Prihvati_p", "Pocetak"})
+        EXPECT_EQ(form.get(b).caption(), "OK") << b;
     for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"}) {
         EXPECT_EQ(form.get(b).caption(), "Caption") << b;
         EXPECT_TRUE(form.get(b).enabled()) << b;
@@ -91,7 +92,8 @@ TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
     Control& dice = form.add("Picture2", -1, Kind::DicePanel, &form.root());
     const Picture icon{Store::Token, 2}, other{Store::Token, 4}, die{Store::ZutaKocka, 5};
     // "Picture" comes after "Slika_tekucegg" and replaces it.
-    bord::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die), Font{});
+    bord::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
+               Font{});
     EXPECT_EQ(dice.picture(), other);
     EXPECT_EQ(dice.prvaKockaa(), die);
     EXPECT_TRUE(dice.drugaKockaa().empty());
@@ -109,7 +111,7 @@ TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
 }
 
 class Panels : public ControlFixture {
-protected:
+  protected:
     Control* panel = nullptr;
     Control* dice = nullptr;
 
@@ -157,12 +159,16 @@ TEST_F(Panels, ToolTipsOfThePanelsThreeItems) {
         std::string tip;
     };
     const Case cases[] = {
-        {200, 200, "Player's menu"}, {200, 600, "In jail"}, {600, 700, "Total capital"},
-        {1650, 700, "Total capital"}, {1700, 700, ""}, // the capital is clipped at the right edge
-        {600, 250, ""},                                 // the name has none
+        {200, 200, "Player's menu"},
+        {200, 600, "In jail"},
+        {600, 700, "Total capital"},
+        {1650, 700, "Total capital"},
+        {1700, 700, ""}, // the capital is clipped at the right edge
+        {600, 250, ""},  // the name has none
         {1000, 950, ""},
     };
-    for (const Case& k : cases) EXPECT_EQ(zaoba::toolTipAt(*panel, k.x, k.y), k.tip) << k.x << ", " << k.y;
+    for (const Case& k : cases)
+        EXPECT_EQ(zaoba::toolTipAt(*panel, k.x, k.y), k.tip) << k.x << ", " << k.y;
 }
 
 TEST_F(Panels, StoredOnlyValuesChangeNothingOnTheScreen) {
@@ -220,19 +226,21 @@ TEST_F(Panels, PlayerPanelShowsItsTextsAndClipsTheCapitalAtItsEdge) {
     auto count = [&](QRect r, auto&& pred) {
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) n += pred(QColor(img.pixel(x, y)));
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += pred(QColor(img.pixel(x, y)));
         return n;
     };
     auto dark = [](QColor c) { return c.lightness() < 100; };
     auto darkRed = [](QColor c) { return c.red() > 140 && c.green() < 60 && c.blue() < 60; };
-    EXPECT_GT(count(QRect(35, 12, 70, 14), dark), 10); // the name: "Label1" until the game writes it
-    EXPECT_GT(count(QRect(35, 43, 76, 14), dark), 20); // the capital
+    EXPECT_GT(count(QRect(35, 12, 70, 14), dark), 10);  // the name: "Label1" until the game writes it
+    EXPECT_GT(count(QRect(35, 43, 76, 14), dark), 20);  // the capital
     EXPECT_GT(count(QRect(8, 32, 24, 14), darkRed), 5); // the jail counter in dark red
     // Nothing of it spills into the window beyond the panel.
     QRect beyond(w(*panel)->geometry().right() + 1, w(*panel)->y() + 43, 10, 14);
     const QImage window = mirror->window()->grab(beyond).toImage();
     for (int x = 0; x < window.width(); ++x)
-        for (int y = 0; y < window.height(); ++y) EXPECT_GT(QColor(window.pixel(x, y)).lightness(), 100);
+        for (int y = 0; y < window.height(); ++y)
+            EXPECT_GT(QColor(window.pixel(x, y)).lightness(), 100);
 }
 
 } // namespace

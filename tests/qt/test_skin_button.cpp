@@ -23,17 +23,35 @@ TEST(SkinButtonPieces, TilesAndCapsOfTheWindowsWidths) {
     const Case cases[] = {
         // Baci_kocke, 1935 twips: nine tiles, the last wholly past the edge; the right
         // cap covers columns 113..128.
-        {129, skin::kRaised,
-         {{0, 0, 15}, {15, 15, 15}, {15, 30, 15}, {15, 45, 15}, {15, 60, 15}, {15, 75, 15}, {15, 90, 15},
-          {15, 105, 15}, {15, 120, 15}, {15, 135, 15}, {55, 113, 16}}},
+        {129,
+         skin::kRaised,
+         {{0, 0, 15},
+          {15, 15, 15},
+          {15, 30, 15},
+          {15, 45, 15},
+          {15, 60, 15},
+          {15, 75, 15},
+          {15, 90, 15},
+          {15, 105, 15},
+          {15, 120, 15},
+          {15, 135, 15},
+          {55, 113, 16}}},
         // zatvok, 675 twips: three tiles, the third at 45 outside; right cap 29..44.
         {45, skin::kRaised, {{0, 0, 15}, {15, 15, 15}, {15, 30, 15}, {15, 45, 15}, {55, 29, 16}}},
         // The sunken look takes its pieces from the right half of the skin.
         {45, skin::kSunken, {{72, 0, 15}, {83, 15, 15}, {83, 30, 15}, {83, 45, 15}, {128, 29, 16}}},
         // Other widths round to the nearest count: 112 / 15 = 7.47 gives 7 tiles.
-        {112, skin::kRaised,
-         {{0, 0, 15}, {15, 15, 15}, {15, 30, 15}, {15, 45, 15}, {15, 60, 15}, {15, 75, 15}, {15, 90, 15},
-          {15, 105, 15}, {55, 96, 16}}},
+        {112,
+         skin::kRaised,
+         {{0, 0, 15},
+          {15, 15, 15},
+          {15, 30, 15},
+          {15, 45, 15},
+          {15, 60, 15},
+          {15, 75, 15},
+          {15, 90, 15},
+          {15, 105, 15},
+          {55, 96, 16}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.width);
@@ -46,7 +64,7 @@ TEST(SkinButtonPieces, TilesAndCapsOfTheWindowsWidths) {
 }
 
 class SkinButton : public ControlFixture {
-protected:
+  protected:
     Control* roll = nullptr;
     Control* ok = nullptr;
 
@@ -93,15 +111,15 @@ TEST_F(SkinButton, SurfaceIsComposedFromTheSkinPieces) {
         int skinColumn; // column of the skin it shows
     };
     const Column columns[] = {
-        {roll, 0, 0},   {roll, 14, 14},  {roll, 15, 15},  {roll, 44, 44},   {roll, 112, 37},
-        {roll, 113, 55}, {roll, 128, 70}, {ok, 14, 14},    {ok, 28, 28},     {ok, 29, 55},
-        {ok, 44, 70},
+        {roll, 0, 0},    {roll, 14, 14}, {roll, 15, 15}, {roll, 44, 44}, {roll, 112, 37}, {roll, 113, 55},
+        {roll, 128, 70}, {ok, 14, 14},   {ok, 28, 28},   {ok, 29, 55},   {ok, 44, 70},
     };
     for (const Column& k : columns) {
         SCOPED_TRACE(k.button->name() + " column " + std::to_string(k.x));
         const QImage surface = widget(*k.button)->surface().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(surface.size(), QSize(skin::widthPixels(k.button->width()), 24));
-        for (int y = 0; y < 24; ++y) ASSERT_EQ(surface.pixel(k.x, y), skinImage.pixel(k.skinColumn, y)) << "row " << y;
+        for (int y = 0; y < 24; ++y)
+            ASSERT_EQ(surface.pixel(k.x, y), skinImage.pixel(k.skinColumn, y)) << "row " << y;
     }
 }
 
@@ -151,18 +169,27 @@ TEST_F(SkinButton, MouseButtonsPressesAndReleases) {
     const QPoint in(60, 12), away(400, -150);
     const Case cases[] = {
         {"left click", {{Step::Press, Qt::LeftButton, in}, {Step::Release, Qt::LeftButton, in}}, true, 1},
-        {"right button does nothing", {{Step::Press, Qt::RightButton, in}, {Step::Release, Qt::RightButton, in}}, false, 0},
+        {"right button does nothing",
+         {{Step::Press, Qt::RightButton, in}, {Step::Release, Qt::RightButton, in}},
+         false,
+         0},
         {"middle button does nothing",
-         {{Step::Press, Qt::MiddleButton, in}, {Step::Release, Qt::MiddleButton, in}}, false, 0},
+         {{Step::Press, Qt::MiddleButton, in}, {Step::Release, Qt::MiddleButton, in}},
+         false,
+         0},
         {"press, move off, release elsewhere",
-         {{Step::Press, Qt::LeftButton, in}, {Step::Move, Qt::LeftButton, away}, {Step::Release, Qt::LeftButton, away}},
-         true, 1},
+         {{Step::Press, Qt::LeftButton, in},
+          {Step::Move, Qt::LeftButton, away},
+          {Step::Release, Qt::LeftButton, away}},
+         true,
+         1},
         {"a quick double click is two clicks",
          {{Step::Press, Qt::LeftButton, in},
           {Step::Release, Qt::LeftButton, in},
           {Step::DoubleClick, Qt::LeftButton, in},
           {Step::Release, Qt::LeftButton, in}},
-         true, 2},
+         true,
+         2},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -171,15 +198,21 @@ TEST_F(SkinButton, MouseButtonsPressesAndReleases) {
         for (std::size_t i = 0; i < k.steps.size(); ++i) {
             const Step& s = k.steps[i];
             switch (s.what) {
-            case Step::Press: QTest::mousePress(button, s.button, {}, s.at); break;
-            case Step::Release: QTest::mouseRelease(button, s.button, {}, s.at); break;
+            case Step::Press:
+                QTest::mousePress(button, s.button, {}, s.at);
+                break;
+            case Step::Release:
+                QTest::mouseRelease(button, s.button, {}, s.at);
+                break;
             case Step::Move: {
-                QMouseEvent move(QEvent::MouseMove, s.at, button->mapToGlobal(s.at), Qt::NoButton, s.button, {});
+                QMouseEvent move(QEvent::MouseMove, s.at, button->mapToGlobal(s.at), Qt::NoButton, s.button,
+                                 {});
                 QApplication::sendEvent(button, &move);
                 break;
             }
             case Step::DoubleClick: {
-                QMouseEvent dbl(QEvent::MouseButtonDblClick, s.at, button->mapToGlobal(s.at), s.button, s.button, {});
+                QMouseEvent dbl(QEvent::MouseButtonDblClick, s.at, button->mapToGlobal(s.at), s.button,
+                                s.button, {});
                 QApplication::sendEvent(button, &dbl);
                 break;
             }
@@ -195,7 +228,9 @@ TEST_F(SkinButton, MouseButtonsPressesAndReleases) {
 TEST_F(SkinButton, SunkenLookShowsWhileTheLeftButtonIsHeld) {
     const QImage skinImage = qt::skinPicture(0, 1.0).convertToFormat(QImage::Format_RGB32);
     // Column 30 of the button lies on a middle tile: skin column 30 raised, 83 + 15 sunken.
-    auto column30 = [&] { return widget(*roll)->surface().convertToFormat(QImage::Format_RGB32).pixel(30, 12); };
+    auto column30 = [&] {
+        return widget(*roll)->surface().convertToFormat(QImage::Format_RGB32).pixel(30, 12);
+    };
     EXPECT_EQ(column30(), skinImage.pixel(30, 12));
     QTest::mousePress(w(*roll), Qt::LeftButton, {}, middle(*roll));
     EXPECT_EQ(column30(), skinImage.pixel(83 + 15, 12));

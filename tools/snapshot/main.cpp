@@ -26,17 +26,23 @@ int main(int argc, char** argv) {
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--scale" && i + 1 < argc) scale = std::atoi(argv[++i]) == 2 ? 2 : 1;
-        else if (a == "--artwork" && i + 1 < argc) artworkDir = argv[++i];
-        else if (a == "--list") list = true;
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--scale" && i + 1 < argc)
+            scale = std::atoi(argv[++i]) == 2 ? 2 : 1;
+        else if (a == "--artwork" && i + 1 < argc)
+            artworkDir = argv[++i];
+        else if (a == "--list")
+            list = true;
         else if (a == "--help" || a == "-h") {
             std::puts("snapshot [--out DIR] [--scale 2] [--artwork DIR] [--list] [STATE...]");
             return 0;
-        } else only.push_back(a);
+        } else
+            only.push_back(a);
     }
     if (list) {
-        for (const auto& s : vz::snapshot::states()) std::printf("%-18s %s\n", s.name, s.what);
+        for (const auto& s : vz::snapshot::states())
+            std::printf("%-18s %s\n", s.name, s.what);
         return 0;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -54,8 +60,8 @@ int main(int argc, char** argv) {
             state.setUp(scene);
             QApplication::processEvents();
             QPixmap shot = scene.mirror->window()->grab();
-            QString file = QString("%1/%2_%3%4.png")
-                               .arg(out, li ? "hr" : "en", state.name, scale == 2 ? "@2x" : "");
+            QString file =
+                QString("%1/%2_%3%4.png").arg(out, li ? "hr" : "en", state.name, scale == 2 ? "@2x" : "");
             if (!shot.save(file)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
                 return 1;

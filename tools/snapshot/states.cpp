@@ -74,7 +74,7 @@ void gameUnderWay(Scene& s, const char* const* names = kNames) {
     startGame(s, 4, names);
     Vendaria& g = s.g();
     own(s, 2, 1, 3);
-    own(s, 4, 1, 5);  // a hotel on the top row
+    own(s, 4, 1, 5); // a hotel on the top row
     own(s, 6, 1);
     own(s, 7, 2, 0, 1);
     own(s, 9, 4, 1);
@@ -109,11 +109,14 @@ void gameUnderWay(Scene& s, const char* const* names = kNames) {
     showDice(s, 4, 6);
     s.c("Picture2").setEnabled(true);
     g.SyncButtonsEnabled();
-    for (int p = 1; p <= 4; ++p) s.c("Picture1", p).setEnabled(true);
+    for (int p = 1; p <= 4; ++p)
+        s.c("Picture1", p).setEnabled(true);
 }
 
 // The information panel of field f, as a click on its owner mark shows it.
-void showFieldInfo(Scene& s, int f) { s.form.click(s.c("Vlasnik", f)); }
+void showFieldInfo(Scene& s, int f) {
+    s.form.click(s.c("Vlasnik", f));
+}
 
 // Player p's menu with field f chosen, as the player's clicks open it.
 void openMenu(Scene& s, int p, int f) {
@@ -123,11 +126,10 @@ void openMenu(Scene& s, int p, int f) {
 
 const std::vector<State> kStates = {
     {"setup_2", "the setup panel at start-up: two players", [](Scene&) {}},
-    {"setup_4", "the setup panel with four players chosen",
-     [](Scene& s) { s.form.click(s.c("Odabir", 4)); }},
-    {"play_start", "a game of two players just started",
-     [](Scene& s) { startGame(s, 2); }},
-    {"play_board", "four players some rounds in: owners, mortgages, houses and hotels, a player in jail, dice",
+    {"setup_4", "the setup panel with four players chosen", [](Scene& s) { s.form.click(s.c("Odabir", 4)); }},
+    {"play_start", "a game of two players just started", [](Scene& s) { startGame(s, 2); }},
+    {"play_board",
+     "four players some rounds in: owners, mortgages, houses and hotels, a player in jail, dice",
      [](Scene& s) { gameUnderWay(s); }},
     {"info_country", "the information panel of a built country field on the right column",
      [](Scene& s) {
@@ -170,7 +172,8 @@ const std::vector<State> kStates = {
          gameUnderWay(s);
          s.c("Picture2").setEnabled(false);
          s.g().SyncButtonsEnabled();
-         for (int p = 1; p <= 4; ++p) s.c("Picture1", p).setEnabled(false);
+         for (int p = 1; p <= 4; ++p)
+             s.c("Picture1", p).setEnabled(false);
      }},
     {"button_pressed", "the roll button held down",
      [](Scene& s) {
@@ -193,6 +196,8 @@ const std::vector<State> kStates = {
 
 } // namespace
 
-const std::vector<State>& states() { return kStates; }
+const std::vector<State>& states() {
+    return kStates;
+}
 
 } // namespace vz::snapshot

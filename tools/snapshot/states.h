@@ -15,7 +15,7 @@ namespace vz::snapshot {
 
 // One window on the fakes, with its Qt mirror, started up in the given language.
 class Scene {
-public:
+  public:
     explicit Scene(int language);
     ~Scene();
 

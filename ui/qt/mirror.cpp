@@ -21,14 +21,21 @@ namespace vz::qt {
 
 namespace {
 
-QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
-int px(double twips) { return qRound(twips / 15.0); }
+QColor qc(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+int px(double twips) {
+    return qRound(twips / 15.0);
+}
 
 MouseButton buttonOf(Qt::MouseButton b) {
     switch (b) {
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Left;
     }
 }
 
@@ -66,7 +73,9 @@ WindowWidget::WindowWidget(Form& form) : QWidget(nullptr), form_(form) {
     resetSurface();
 }
 
-qreal WindowWidget::surfaceRatio() const { return devicePixelRatioF() > 1.25 ? 2.0 : 1.0; }
+qreal WindowWidget::surfaceRatio() const {
+    return devicePixelRatioF() > 1.25 ? 2.0 : 1.0;
+}
 
 void WindowWidget::resetSurface() {
     const qreal r = surfaceRatio();
@@ -105,7 +114,8 @@ void WindowWidget::paintOp(const PaintOp& op) {
 
 void WindowWidget::replaySurface() {
     resetSurface();
-    for (const PaintOp& op : form_.surface()) paintOp(op);
+    for (const PaintOp& op : form_.surface())
+        paintOp(op);
     update();
 }
 
@@ -124,8 +134,9 @@ bool WindowWidget::event(QEvent* e) {
 
 void WindowWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect(), surface_, QRectF(QPointF(e->rect().topLeft()) * surface_.devicePixelRatio(),
-                                            QSizeF(e->rect().size()) * surface_.devicePixelRatio()));
+    p.drawImage(e->rect(), surface_,
+                QRectF(QPointF(e->rect().topLeft()) * surface_.devicePixelRatio(),
+                       QSizeF(e->rect().size()) * surface_.devicePixelRatio()));
     // The thin single-line border of the window.
     p.setPen(QColor(0, 0, 0));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -161,7 +172,8 @@ Mirror::Mirror(Form& form) : form_(form) {
         controls_.insert(w, &c);
         syncAll(c);
     }
-    for (const PaintOp& op : form_.surface()) window_->paintOp(op);
+    for (const PaintOp& op : form_.surface())
+        window_->paintOp(op);
     form_.addObserver(this);
 }
 
@@ -278,7 +290,9 @@ void Mirror::propertyChanged(Control& c, Prop p) {
     sync(c, p);
 }
 
-void Mirror::surfacePainted(const PaintOp& op) { window_->paintOp(op); }
+void Mirror::surfacePainted(const PaintOp& op) {
+    window_->paintOp(op);
+}
 
 void Mirror::sync(Control& c, Prop p) {
     QWidget* w = widgets_.value(&c);
@@ -337,7 +351,8 @@ void Mirror::sync(Control& c, Prop p) {
         auto* cb = static_cast<QComboBox*>(w);
         if (p == Prop::List) {
             cb->clear();
-            for (const std::string& item : c.items()) cb->addItem(QString::fromStdString(item));
+            for (const std::string& item : c.items())
+                cb->addItem(QString::fromStdString(item));
         }
         cb->setCurrentIndex(c.listIndex());
         break;

@@ -13,14 +13,22 @@ namespace vz::qt {
 namespace {
 const char* storeName(Store s) {
     switch (s) {
-    case Store::ZutaKocka: return "zuta_kocka_";
-    case Store::VlasnikIm: return "vlasnik_im_";
-    case Store::HipotIm: return "hipot_im_";
-    case Store::ObjektiH: return "objekti_h_";
-    case Store::ObjektiV: return "objekti_v_";
-    case Store::Token: return "token_";
-    case Store::Dio: return "dio_";
-    default: return "";
+    case Store::ZutaKocka:
+        return "zuta_kocka_";
+    case Store::VlasnikIm:
+        return "vlasnik_im_";
+    case Store::HipotIm:
+        return "hipot_im_";
+    case Store::ObjektiH:
+        return "objekti_h_";
+    case Store::ObjektiV:
+        return "objekti_v_";
+    case Store::Token:
+        return "token_";
+    case Store::Dio:
+        return "dio_";
+    default:
+        return "";
     }
 }
 
@@ -42,7 +50,9 @@ namespace {
 QString g_artworkDir;
 } // namespace
 
-void setArtworkDirectory(const QString& dir) { g_artworkDir = dir; }
+void setArtworkDirectory(const QString& dir) {
+    g_artworkDir = dir;
+}
 
 QImage artwork(const QString& name, int scale) {
     const QString file = name + (scale == 2 ? "@2x.png" : ".png");

@@ -28,8 +28,10 @@ void drawBoxText(QPainter& p, const QRect& box, const QString& text, Qt::Alignme
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(box.width());
             double x = 0;
-            if (align & Qt::AlignHCenter) x = (box.width() - line.naturalTextWidth()) / 2;
-            else if (align & Qt::AlignRight) x = box.width() - line.naturalTextWidth();
+            if (align & Qt::AlignHCenter)
+                x = (box.width() - line.naturalTextWidth()) / 2;
+            else if (align & Qt::AlignRight)
+                x = box.width() - line.naturalTextWidth();
             line.setPosition(QPointF(x, y - box.top() + m.ascent - line.ascent()));
             y += m.lineHeight;
         }

@@ -9,7 +9,9 @@
 namespace vz::qt {
 
 namespace {
-QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
+QColor qc(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
 } // namespace
 
 PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {}
@@ -99,7 +101,9 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     }
     p.setFont(fontFor(c_.font()));
     p.setPen(isEnabled() ? qc(c_.foreColor()) : QColor(128, 128, 128));
-    const Qt::Alignment align = c_.alignment == 1 ? Qt::AlignRight : c_.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment align = c_.alignment == 1   ? Qt::AlignRight
+                                : c_.alignment == 2 ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
     drawBoxText(p, box, text(), align, c_.wordWrap);
 }
 
