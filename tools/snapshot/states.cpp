@@ -151,10 +151,11 @@ const std::vector<State> kStates = {
          gameUnderWay(s);
          openMenu(s, 2, 15);
      }},
-    {"business_buy", "player 1's menu with the bank's field chosen that player 1 stands on",
+    {"business_buy", "player 1 buying the bank's field that player 1 stands on: the amount box",
      [](Scene& s) {
          gameUnderWay(s);
          openMenu(s, 1, 40);
+         s.form.click(s.c("Posao_op", 1)); // buying it: the price stands in the amount box
      }},
     {"wide_names", "the widest names and a long capital on the panels, the menu open",
      [](Scene& s) {
