@@ -1,6 +1,8 @@
 // control.cpp: property storage, change notification and the event rules of each kind.
 #include "ui/control.h"
 
+#include "controls/skin_button.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -70,7 +72,6 @@ void Control::notify(Prop p) { form_.changed(*this, p); }
     }
 
 VZ_SETTER(setVisible, visible_, Visible)
-VZ_SETTER(setEnabled, enabled_, Enabled)
 VZ_SETTER(setCaption, caption_, Caption)
 VZ_SETTER(setToolTip, toolTip_, ToolTip)
 VZ_SETTER(setPicture, picture_, Picture)
@@ -90,15 +91,28 @@ VZ_SETTER(setDrugaKockaa, drugaKockaa_, DrugaKockaa)
 VZ_SETTER(setIndb, indb_, Indb)
 VZ_SETTER(setBackStyle, backStyle_, BackStyle)
 VZ_SETTER(setBorderStyle, borderStyle_, BorderStyle)
+VZ_SETTER(setFace, face_, Face)
 #undef VZ_SETTER
+
+void Control::setEnabled(bool v) {
+    if (enabled_ != v) {
+        enabled_ = v;
+        notify(Prop::Enabled);
+    }
+    // A skinned button carries every write of its Enabled over to its look.
+    if (kind_ == Kind::SkinButton) skin::applyEnabled(*this);
+}
 
 void Control::move(double left, double top, double width, double height) {
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    bool resized = width != width_ || height != height_;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
     notify(Prop::Geometry);
+    // A skinned button repaints at every resize (and that paint sets its height).
+    if (resized && kind_ == Kind::SkinButton) skin::refresh(*this);
 }
 
 void Control::setText(std::string v) {
@@ -220,16 +234,11 @@ void Form::click(Control& c) {
         c.setValue(!c.value());
         raiseClick(c);
         break;
-    case Kind::SkinButton: {
-        // The button raises its Click on release while it is itself disabled, and then
-        // takes back the state it had: a second press during a long handler does nothing,
-        // and a handler's own change of the button's Enabled does not survive.
-        bool was = c.enabled();
-        c.setEnabled(false);
-        raiseClick(c);
-        c.setEnabled(was);
+    case Kind::SkinButton:
+        // A whole left press and release.
+        skin::press(c, MouseButton::Left);
+        releaseButton(c);
         break;
-    }
     case Kind::ComboBox:
     case Kind::Timer:
     case Kind::Form:
@@ -241,8 +250,9 @@ void Form::click(Control& c) {
 
 void Form::mouseDown(Control& c, MouseButton b, double x, double y) {
     if (!c.shownOnScreen() || !c.usable()) return;
-    if (c.kind() == Kind::SkinButton) {
-        if (b == MouseButton::Left) pressed_ = &c;
+    if (c.kind() == Kind::SkinButton && b == MouseButton::Left) {
+        pressed_ = &c;
+        skin::press(c, b);
     }
     if (sink_) sink_->onMouseDown(c, b, x, y);
 }
@@ -253,15 +263,19 @@ void Form::mouseMove(Control& c, MouseButton held, double x, double y) {
 }
 
 void Form::mouseUp(Control& c, MouseButton b, double x, double y) {
-    if (c.kind() == Kind::SkinButton && b == MouseButton::Left) {
-        // A press followed by a release anywhere clicks the pressed button.
-        Control* p = pressed_;
-        pressed_ = nullptr;
-        if (sink_) sink_->onMouseUp(c, b, x, y);
-        if (p == &c) click(c);
-        return;
-    }
     if (sink_) sink_->onMouseUp(c, b, x, y);
+    if (c.kind() != Kind::SkinButton || b != MouseButton::Left || pressed_ != &c) return;
+    // A press followed by a release anywhere clicks the pressed button: the pointer's
+    // place at the release does not matter.
+    pressed_ = nullptr;
+    if (c.shownOnScreen() && c.usable())
+        releaseButton(c);
+    else
+        skin::refresh(c); // hidden or disabled while held: the press is cancelled, no Click
+}
+
+void Form::releaseButton(Control& c) {
+    skin::release(c, [&] { raiseClick(c); });
 }
 
 bool Form::keyPress(Control& c, char32_t ch) {

@@ -97,6 +97,16 @@ enum class Prop : std::uint8_t {
     Indb,
     BackStyle,
     BorderStyle,
+    Face, // a skinned button was painted
+};
+
+// What a skinned button's last paint drew. The button has no look of its own besides:
+// it shows whatever was painted last (controls/skin_button.h paints it).
+struct ButtonFace {
+    bool sunken = false;
+    int skin = 0;   // the skin index the paint used
+    int paints = 0; // counts the paints, so that a repaint can be told from none
+    friend bool operator==(const ButtonFace&, const ButtonFace&) = default;
 };
 
 enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
@@ -201,6 +211,8 @@ public:
     void setBackStyle(int v);
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int v);
+    const ButtonFace& face() const { return face_; }
+    void setFace(ButtonFace v);
 
 private:
     friend class Form;
@@ -228,6 +240,7 @@ private:
     std::string imee_, kapitalLl_, jaile_, t1_, t2_, t3_, imeTekucegg_;
     Picture prvaKockaa_, drugaKockaa_;
     int indb_ = 0, backStyle_ = 0, borderStyle_ = 0;
+    ButtonFace face_;
 };
 
 // One operation on the window's persistent drawing surface (the board artwork).
@@ -315,6 +328,7 @@ private:
     EventSink* sink_ = nullptr;
     std::vector<PaintOp> surface_;
     Control* pressed_ = nullptr; // the skinned button held down by the left button
+    void releaseButton(Control& c);
 };
 
 } // namespace vz

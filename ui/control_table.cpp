@@ -2,6 +2,10 @@
 // inside each container, so that a later row lies above an earlier one where they overlap.
 #include "ui/control_table.h"
 
+#include "controls/dice_panel.h"
+#include "controls/player_panel.h"
+#include "controls/skin_button.h"
+
 #include <array>
 #include <string_view>
 
@@ -180,10 +184,10 @@ constexpr Row kRows[] = {
     {"Label14", -1, Kind::Label, "Picture6", -1, 240, 295, 7510, 2935, Y, kBlue, Transparent | Wrap, ""},
     {"zatvok", -1, Kind::SkinButton, "Picture6", -1, 7230, 2955, 675, 360, Y, K, None, "OK"},
     // the four main buttons lie on the dice panel, topmost of all
-    {"novaigra", -1, Kind::SkinButton, "Podloga", -1, 240, 840, 1095, 375, S, K, None, "Caption"},
-    {"pomocic", -1, Kind::SkinButton, "Podloga", -1, 1440, 840, 975, 375, S, K, None, "Caption"},
-    {"Slijedeci", -1, Kind::SkinButton, "Podloga", -1, 360, 2240, 1935, 375, S, K, None, "Caption"},
-    {"Baci_kocke", -1, Kind::SkinButton, "Podloga", -1, 360, 2235, 1935, 360, S, K, None, "Caption"},
+    {"novaigra", -1, Kind::SkinButton, "Podloga", -1, 240, 840, 1095, 375, S, K, None, ""},
+    {"pomocic", -1, Kind::SkinButton, "Podloga", -1, 1440, 840, 975, 375, S, K, None, ""},
+    {"Slijedeci", -1, Kind::SkinButton, "Podloga", -1, 360, 2240, 1935, 375, S, K, None, ""},
+    {"Baci_kocke", -1, Kind::SkinButton, "Podloga", -1, 360, 2235, 1935, 360, S, K, None, ""},
 };
 
 // The per-field controls: click area, owner mark, mortgage mark and building strip.
@@ -229,6 +233,18 @@ constexpr FieldRow kFields[] = {
 
 void apply(Control& c, const Row& r) {
     c.move(r.left, r.top, r.width, r.height);
+    // The custom controls load what the window saved of them; everything else takes
+    // the control's own defaults.
+    if (r.kind == Kind::SkinButton) {
+        PropertyBag saved;
+        if (!r.caption.empty()) saved.set("Caption", std::string(r.caption));
+        skin::load(c, saved);
+        return;
+    }
+    if (r.kind == Kind::DicePanel) {
+        bord::load(c, PropertyBag().set("BackColor", r.back), Font{});
+        return;
+    }
     c.setBackColor(r.back);
     c.setForeColor(r.fore);
     c.framed = r.flags & Framed;
@@ -296,9 +312,7 @@ void BuildWindow(Form& form) {
     for (int t = 0; t < 4; ++t) {
         Control& tok = form.add("Igracx", t, Kind::Token, &root);
         tok.move(0, 12000, 270, 270);
-        tok.setPicture({Store::Token, t + 1});
-        tok.setBackColor(kBlack);
-        tok.setEnabled(false);
+        igrac::load(tok, PropertyBag().set("Picture", Picture{Store::Token, t + 1}), Font{});
     }
 
     for (const Row& r : kRows) {
@@ -331,11 +345,7 @@ void BuildWindow(Form& form) {
     for (int p = 1; p <= 4; ++p) {
         Control& panel = form.add("Picture1", p, Kind::PlayerPanel, &root);
         panel.move(p % 2 ? 4450 : 6420, p <= 2 ? 1875 : 2970, 1680, 1005);
-        panel.setBackColor(kPlayerColours[p]);
-        panel.setEnabled(false);
-        panel.setImee("Label1");
-        panel.setKapitalLl("Label2");
-        panel.setJaile("#");
+        zaoba::load(panel, PropertyBag().set("BackColor", kPlayerColours[p]).set("Font", Font{}), Font{});
     }
     form.add("Timer1", -1, Kind::Timer, &root).setEnabled(false);
     for (const FieldRow& r : kFields) {

@@ -31,6 +31,7 @@ const char* propName(Prop p) {
     case Prop::Indb: return "indb";
     case Prop::BackStyle: return "BackStyle";
     case Prop::BorderStyle: return "BorderStyle";
+    case Prop::Face: return "Face";
     }
     return "?";
 }
@@ -62,6 +63,7 @@ std::string propValue(const Control& c, Prop p) {
     case Prop::ImeTekucegg: return c.imeTekucegg();
     case Prop::PrvaKockaa: return pictureText(c.prvaKockaa());
     case Prop::DrugaKockaa: return pictureText(c.drugaKockaa());
+    case Prop::Face: return c.face().sunken ? "sunken" : "raised";
     default: return "";
     }
 }

@@ -1,5 +1,6 @@
 // custom_widgets.h: the widgets of the four custom controls: player panel, dice panel,
-// token and skinned button. They draw what their model control holds.
+// token and skinned button. Each draws what its model control holds and nothing else;
+// the mirror turns the mouse on them into events on the model.
 #pragma once
 
 #include "ui/control.h"
@@ -9,17 +10,23 @@
 namespace vz::qt {
 
 class CustomWidget : public QWidget {
-public:
+  public:
     CustomWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {}
-    // Where a press and release raise the control's Click.
+    // Where a press and a release raise the control's Click (in widget pixels).
     virtual bool clickableAt(QPoint) const { return true; }
+    // The model changed: show it.
     virtual void refresh() { update(); }
+    // A left press is held on the clickable part: the widget's own pressed look, for
+    // parts whose look the model does not keep (the player panel's picture button).
     bool pressed = false;
 
-protected:
+  protected:
     Control& c_;
 };
 
 CustomWidget* createCustomWidget(Control& c, QWidget* parent);
+
+// Twips of a control to the widget's pixels, at 15 twips a pixel.
+QRect pixelsOf(double left, double top, double width, double height);
 
 } // namespace vz::qt

@@ -9,10 +9,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -21,14 +21,21 @@ namespace vz::qt {
 
 namespace {
 
-QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
-int px(double twips) { return qRound(twips / 15.0); }
+QColor qc(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+int px(double twips) {
+    return qRound(twips / 15.0);
+}
 
 MouseButton buttonOf(Qt::MouseButton b) {
     switch (b) {
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Left;
     }
 }
 
@@ -62,37 +69,74 @@ bool mouseForwarded(Kind k) {
 WindowWidget::WindowWidget(Form& form) : QWidget(nullptr), form_(form) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(px(kWindowSize), px(kWindowSize));
-    surface_ = QImage(size() * 2, QImage::Format_RGB32);
-    surface_.setDevicePixelRatio(2.0);
+    setCursor(handCursor(devicePixelRatioF()));
+    resetSurface();
+}
+
+qreal WindowWidget::surfaceRatio() const {
+    return devicePixelRatioF() > 1.25 ? 2.0 : 1.0;
+}
+
+void WindowWidget::resetSurface() {
+    const qreal r = surfaceRatio();
+    surface_ = QImage(size() * r, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(r);
     surface_.fill(qc(kLightGrey));
 }
 
 void WindowWidget::paintOp(const PaintOp& op) {
+    if (surface_.devicePixelRatio() != surfaceRatio()) {
+        replaySurface();
+        return;
+    }
     QPainter p(&surface_);
-    qreal dpr = devicePixelRatioF() > 1.25 ? 2.0 : 1.0;
-    if (!op.transparentKey) {
-        QImage img = imageFor(op.picture, dpr);
-        // Pictures are drawn at their natural size: the sizes of the strips equal it.
-        p.drawImage(QRectF(op.x / 15.0, op.y / 15.0, op.width / 15.0, op.height / 15.0), img,
-                    QRectF(0, 0, op.width / 15.0 * img.devicePixelRatio(), op.height / 15.0 * img.devicePixelRatio()));
-    } else {
-        // Copy the top-left part of the overlay, leaving out every pixel of the key colour.
-        QImage img = imageFor(op.picture, dpr).convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = qRgb(kOverlayKey.r, kOverlayKey.g, kOverlayKey.b);
+    const qreal dpr = surface_.devicePixelRatio();
+    // Pictures are copied unscaled: the sizes of the board strips equal their natural
+    // sizes, and the overlays copy the top-left part of their picture.
+    const qreal scale = op.pixels ? 1.0 : 1.0 / 15.0;
+    const QRectF target(op.x * scale, op.y * scale, op.width * scale, op.height * scale);
+    QImage img = imageFor(op.picture, dpr);
+    const qreal r = img.devicePixelRatio();
+    const QRectF source(0, 0, target.width() * r, target.height() * r);
+    if (op.transparentKey) {
+        // Every pixel of the key colour is left out; the rest is copied as it is.
+        img = img.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = qRgb(kOverlayKey.r, kOverlayKey.g, kOverlayKey.b) & 0xFFFFFF;
         for (int y = 0; y < img.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < img.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
+                if (qAlpha(line[x]) == 0 || (line[x] & 0xFFFFFF) == key) line[x] = 0;
         }
-        qreal r = img.devicePixelRatio();
-        p.drawImage(QRectF(op.x, op.y, op.width, op.height), img, QRectF(0, 0, op.width * r, op.height * r));
     }
+    p.drawImage(target, img, source);
+    update(target.toAlignedRect());
+}
+
+void WindowWidget::replaySurface() {
+    resetSurface();
+    for (const PaintOp& op : form_.surface())
+        paintOp(op);
     update();
 }
 
-void WindowWidget::paintEvent(QPaintEvent*) {
+bool WindowWidget::event(QEvent* e) {
+    // Moved to a screen of another density: paint the board again in that density.
+    bool densityChange = e->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    densityChange = densityChange || e->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (densityChange) {
+        if (surface_.devicePixelRatio() != surfaceRatio()) replaySurface();
+        setCursor(handCursor(devicePixelRatioF()));
+    }
+    return QWidget::event(e);
+}
+
+void WindowWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), surface_);
+    p.drawImage(e->rect(), surface_,
+                QRectF(QPointF(e->rect().topLeft()) * surface_.devicePixelRatio(),
+                       QSizeF(e->rect().size()) * surface_.devicePixelRatio()));
     // The thin single-line border of the window.
     p.setPen(QColor(0, 0, 0));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -128,7 +172,8 @@ Mirror::Mirror(Form& form) : form_(form) {
         controls_.insert(w, &c);
         syncAll(c);
     }
-    for (const PaintOp& op : form_.surface()) window_->paintOp(op);
+    for (const PaintOp& op : form_.surface())
+        window_->paintOp(op);
     form_.addObserver(this);
 }
 
@@ -202,8 +247,7 @@ QWidget* Mirror::create(Control& c, QWidget* parent) {
         break;
     }
     case Kind::Frame: {
-        auto* g = new QGroupBox(parent);
-        w = g;
+        w = new FrameWidget(c, parent);
         break;
     }
     case Kind::PlayerPanel:
@@ -246,7 +290,9 @@ void Mirror::propertyChanged(Control& c, Prop p) {
     sync(c, p);
 }
 
-void Mirror::surfacePainted(const PaintOp& op) { window_->paintOp(op); }
+void Mirror::surfacePainted(const PaintOp& op) {
+    window_->paintOp(op);
+}
 
 void Mirror::sync(Control& c, Prop p) {
     QWidget* w = widgets_.value(&c);
@@ -286,7 +332,11 @@ void Mirror::sync(Control& c, Prop p) {
         b->setChecked(c.value());
         QPalette pal = b->palette();
         pal.setColor(QPalette::Window, qc(c.backColor()));
-        pal.setColor(QPalette::WindowText, qc(c.foreColor()));
+        pal.setColor(QPalette::Active, QPalette::WindowText, qc(c.foreColor()));
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, qc(c.foreColor()));
+        // Disabled: the platform's grey, readable on the silver panels.
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+        pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
         b->setPalette(pal);
         break;
     }
@@ -301,13 +351,14 @@ void Mirror::sync(Control& c, Prop p) {
         auto* cb = static_cast<QComboBox*>(w);
         if (p == Prop::List) {
             cb->clear();
-            for (const std::string& item : c.items()) cb->addItem(QString::fromStdString(item));
+            for (const std::string& item : c.items())
+                cb->addItem(QString::fromStdString(item));
         }
         cb->setCurrentIndex(c.listIndex());
         break;
     }
     case Kind::Frame:
-        static_cast<QGroupBox*>(w)->setTitle(QString::fromStdString(c.caption()));
+        w->update();
         break;
     case Kind::PlayerPanel:
     case Kind::DicePanel:
@@ -340,10 +391,14 @@ bool Mirror::eventFilter(QObject* o, QEvent* e) {
     }
     auto* custom = dynamic_cast<CustomWidget*>(w);
     switch (e->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: { // the second press of a quick double click
         auto* m = static_cast<QMouseEvent*>(e);
         pressed_ = c;
-        if (custom && m->button() == Qt::LeftButton && c->usable() && custom->clickableAt(m->position().toPoint())) {
+        // The player panel's picture button is a plain push button: its pushed-in look
+        // belongs to the widget. The skinned button's look is the model's.
+        if (c->kind() == Kind::PlayerPanel && m->button() == Qt::LeftButton && c->usable() &&
+            custom->clickableAt(m->position().toPoint())) {
             custom->pressed = true;
             custom->update();
         }
@@ -357,19 +412,22 @@ bool Mirror::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint at = m->position().toPoint();
         bool wasPressed = pressed_ == c;
         pressed_ = nullptr;
-        bool inside = w->rect().contains(m->position().toPoint());
-        bool onPart = !custom || custom->clickableAt(m->position().toPoint());
-        if (custom) {
+        bool left = m->button() == Qt::LeftButton;
+        bool clicks = false;
+        if (c->kind() == Kind::PlayerPanel) {
+            // Pressed and released on the picture button.
+            clicks = left && custom->pressed && custom->clickableAt(at);
             custom->pressed = false;
             custom->update();
+        } else if (c->kind() != Kind::SkinButton) {
+            clicks = left && wasPressed && w->rect().contains(at);
         }
+        // The skinned button clicks through its release on the model, wherever it is.
         form_.mouseUp(*c, buttonOf(m->button()), m->position().x() * 15, m->position().y() * 15);
-        // The skinned button clicks on any left release after its press; the others
-        // click when released over themselves.
-        if (c->kind() != Kind::SkinButton && wasPressed && m->button() == Qt::LeftButton && inside && onPart)
-            form_.click(*c);
+        if (clicks) form_.click(*c);
         return true;
     }
     default:

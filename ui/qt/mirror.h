@@ -17,23 +17,29 @@ namespace vz::qt {
 // The frameless main window: it paints the persistent board surface beneath its controls.
 class WindowWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit WindowWidget(Form& form);
-    QImage& surface() { return surface_; }
+    // The persistent board surface, at the screen's density.
+    const QImage& surface() const { return surface_; }
     void paintOp(const PaintOp& op);
 
-protected:
-    void paintEvent(QPaintEvent*) override;
+  protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
+    qreal surfaceRatio() const;
+    void resetSurface();
+    void replaySurface();
+
     Form& form_;
     QImage surface_;
 };
 
 class Mirror : public QObject, public FormObserver {
     Q_OBJECT
-public:
+  public:
     explicit Mirror(Form& form);
     ~Mirror() override;
 
@@ -45,10 +51,10 @@ public:
     void propertyChanged(Control& c, Prop p) override;
     void surfacePainted(const PaintOp& op) override;
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     QWidget* create(Control& c, QWidget* parent);
     void sync(Control& c, Prop p);
     void syncAll(Control& c);

@@ -13,14 +13,22 @@ namespace vz::qt {
 namespace {
 const char* storeName(Store s) {
     switch (s) {
-    case Store::ZutaKocka: return "zuta_kocka_";
-    case Store::VlasnikIm: return "vlasnik_im_";
-    case Store::HipotIm: return "hipot_im_";
-    case Store::ObjektiH: return "objekti_h_";
-    case Store::ObjektiV: return "objekti_v_";
-    case Store::Token: return "token_";
-    case Store::Dio: return "dio_";
-    default: return "";
+    case Store::ZutaKocka:
+        return "zuta_kocka_";
+    case Store::VlasnikIm:
+        return "vlasnik_im_";
+    case Store::HipotIm:
+        return "hipot_im_";
+    case Store::ObjektiH:
+        return "objekti_h_";
+    case Store::ObjektiV:
+        return "objekti_v_";
+    case Store::Token:
+        return "token_";
+    case Store::Dio:
+        return "dio_";
+    default:
+        return "";
     }
 }
 
@@ -38,20 +46,34 @@ QString pictureName(const Picture& p) {
     return QString(storeName(p.store)) + QString::number(p.index);
 }
 
+namespace {
+QString g_artworkDir;
+} // namespace
+
+void setArtworkDirectory(const QString& dir) {
+    g_artworkDir = dir;
+}
+
+QImage artwork(const QString& name, int scale) {
+    const QString file = name + (scale == 2 ? "@2x.png" : ".png");
+    QImage img;
+    if (!g_artworkDir.isEmpty()) img.load(g_artworkDir + "/" + file);
+    if (img.isNull()) img.load(":/assets/img/" + file);
+    if (!img.isNull()) img.setDevicePixelRatio(scale);
+    return img;
+}
+
 QImage imageFor(const Picture& p, qreal dpr) {
     static QHash<QString, QImage> cache;
     QString name = pictureName(p);
     if (name.isEmpty()) return {};
     bool hi = dpr > 1.25;
-    QString key = name + (hi ? "@2x" : "");
+    QString key = name + (hi ? "@2x" : "") + g_artworkDir;
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
     QImage img;
-    if (hi && QFile::exists(":/assets/img/" + name + "@2x.png")) {
-        img.load(":/assets/img/" + name + "@2x.png");
-        img.setDevicePixelRatio(2.0);
-    }
-    if (img.isNull()) img.load(":/assets/img/" + name + ".png");
+    if (hi) img = artwork(name, 2);
+    if (img.isNull()) img = artwork(name, 1);
     if (img.isNull()) {
         img = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
         img.fill(QColor(200, 200, 200));
@@ -68,7 +90,9 @@ QPixmap pixmapFor(const Picture& p, qreal dpr) {
 }
 
 QString registerFonts() {
-    for (const char* f : {":/assets/fonts/tahoma.ttf", ":/assets/fonts/tahomabd.ttf"}) {
+    // Only the regular face: the bundled bold face is merely wider, not heavier, and reads
+    // as regular at the game's sizes. Qt thickens the regular face for bold texts instead.
+    for (const char* f : {":/assets/fonts/tahoma.ttf"}) {
         int id = QFontDatabase::addApplicationFont(f);
         if (id >= 0) {
             QStringList fams = QFontDatabase::applicationFontFamilies(id);
@@ -85,6 +109,13 @@ QFont fontFor(const Font& f) {
     font.setBold(f.bold);
     font.setUnderline(f.underline);
     return font;
+}
+
+QCursor handCursor(qreal dpr) {
+    QImage img = artwork("cursor", dpr > 1.25 ? 2 : 1);
+    if (img.isNull()) img = artwork("cursor", 1);
+    if (img.isNull()) return QCursor(Qt::PointingHandCursor);
+    return QCursor(QPixmap::fromImage(img), 0, 0);
 }
 
 } // namespace vz::qt

@@ -1,9 +1,11 @@
 // pictures.h: turns a picture value of the model into a pixmap from the compiled-in
-// artwork, preferring the double-size drawing on a high-density screen.
+// artwork, preferring the double-size drawing on a high-density screen; the fonts and the
+// mouse pointer.
 #pragma once
 
 #include "ui/control.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -11,6 +13,11 @@
 namespace vz::qt {
 
 QString pictureName(const Picture& p); // "dio_3", "" for no picture
+// The named artwork ("skin_0") at 1x or 2x (device pixel ratio set), or a null image.
+QImage artwork(const QString& name, int scale);
+// Looks for artwork in this folder before the compiled-in pictures (for trying out new
+// artwork without a rebuild); empty for the compiled-in pictures only.
+void setArtworkDirectory(const QString& dir);
 // The picture at the given device pixel ratio; a plain placeholder when the artwork is
 // missing, so that a control still shows where it stands.
 QPixmap pixmapFor(const Picture& p, qreal dpr = 1.0);
@@ -18,5 +25,7 @@ QImage imageFor(const Picture& p, qreal dpr = 1.0);
 // Registers the bundled fonts; returns the family to use for "Tahoma".
 QString registerFonts();
 QFont fontFor(const Font& f);
+// The gloved hand, its hot spot at the top-left pixel.
+QCursor handCursor(qreal dpr);
 
 } // namespace vz::qt

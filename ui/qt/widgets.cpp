@@ -2,13 +2,16 @@
 #include "ui/qt/widgets.h"
 
 #include "ui/qt/pictures.h"
+#include "ui/qt/text.h"
 
 #include <QPainter>
 
 namespace vz::qt {
 
 namespace {
-QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
+QColor qc(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
 } // namespace
 
 PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {}
@@ -16,12 +19,23 @@ PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), c_(
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (c_.kind() == Kind::PictureBox) p.fillRect(rect(), qc(c_.backColor()));
+    // A frame takes the outer pixel; the picture sits inside it.
+    const QRect inner = c_.framed ? rect().adjusted(1, 1, -1, -1) : rect();
     if (!c_.picture().empty()) {
-        QPixmap px = pixmapFor(c_.picture(), devicePixelRatioF());
-        if (c_.stretch)
-            p.drawPixmap(rect(), px);
-        else
-            p.drawPixmap(0, 0, px);
+        if (c_.stretch) {
+            // Scaled from the finest drawing there is, smoothly.
+            QImage img = imageFor(c_.picture(), 2.0);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(inner, img);
+        } else {
+            QPixmap px = pixmapFor(c_.picture(), devicePixelRatioF());
+            QSize s = px.deviceIndependentSize().toSize();
+            // A picture smaller than its framed box stands in the middle of it.
+            QPoint at = c_.framed ? inner.topLeft() + QPoint(qMax(0, (inner.width() - s.width()) / 2),
+                                                             qMax(0, (inner.height() - s.height()) / 2))
+                                  : QPoint(0, 0);
+            p.drawPixmap(at, px);
+        }
     }
     if (c_.framed) {
         p.setPen(QColor(0, 0, 0));
@@ -39,9 +53,32 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+FrameWidget::FrameWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), qc(c_.backColor()));
+    const QFont font = fontFor(c_.font());
+    const QFontMetrics fm(font);
+    const QString caption = QString::fromStdString(c_.caption());
+    // The line runs through the middle of the caption's height.
+    const int lineHeight = lineMetrics(font).lineHeight;
+    const int top = caption.isEmpty() ? 0 : lineHeight / 2;
+    const QRect box = rect().adjusted(0, top, -2, -2);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(box);
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(box.translated(1, 1));
+    if (caption.isEmpty()) return;
+    QRect text(8, 0, fm.horizontalAdvance(caption) + 2, lineHeight);
+    p.fillRect(text, qc(c_.backColor()));
+    p.setFont(font);
+    p.setPen(c_.enabled() ? qc(c_.foreColor()) : QColor(128, 128, 128));
+    drawBoxText(p, text.adjusted(1, 0, 0, 0), caption, Qt::AlignLeft);
+}
+
 LabelWidget::LabelWidget(Control& c, QWidget* parent) : QLabel(parent), c_(c) {
     setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     refresh();
 }
 
@@ -49,15 +86,25 @@ void LabelWidget::refresh() {
     QString t = QString::fromStdString(c_.caption());
     t.replace("\r\n", "\n");
     setText(t);
-    setWordWrap(c_.wordWrap);
-    setFrameStyle(c_.framed ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    setLineWidth(1);
-    setAutoFillBackground(!c_.transparent);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, qc(c_.backColor()));
-    pal.setColor(QPalette::WindowText, qc(c_.foreColor()));
-    setPalette(pal);
     setFont(fontFor(c_.font()));
+    update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!c_.transparent) p.fillRect(rect(), qc(c_.backColor()));
+    QRect box = rect();
+    if (c_.framed) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        box.adjust(1, 1, -1, -1);
+    }
+    p.setFont(fontFor(c_.font()));
+    p.setPen(isEnabled() ? qc(c_.foreColor()) : QColor(128, 128, 128));
+    const Qt::Alignment align = c_.alignment == 1   ? Qt::AlignRight
+                                : c_.alignment == 2 ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
+    drawBoxText(p, box, text(), align, c_.wordWrap);
 }
 
 } // namespace vz::qt

@@ -12,35 +12,51 @@ namespace vz::qt {
 // An image or a picture box: its picture, stretched or at natural size, over its back
 // colour (picture boxes) or over what lies beneath (images), with an optional thin frame.
 class PictureWidget : public QWidget {
-public:
+  public:
     PictureWidget(Control& c, QWidget* parent);
     void refresh() { update(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Control& c_;
 };
 
 class ShapeWidget : public QWidget {
-public:
+  public:
     ShapeWidget(Control& c, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Control& c_;
 };
 
-// A label whose caption may carry CR LF line breaks.
+// A frame: an etched rectangle with its caption on the top line, over its back colour.
+class FrameWidget : public QWidget {
+  public:
+    FrameWidget(Control& c, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    Control& c_;
+};
+
+// A label whose caption may carry CR LF line breaks. It keeps its text as a QLabel does,
+// but draws it itself, with the layout's line metrics.
 class LabelWidget : public QLabel {
-public:
+  public:
     LabelWidget(Control& c, QWidget* parent);
     void refresh();
 
-private:
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
     Control& c_;
 };
 

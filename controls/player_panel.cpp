@@ -1,0 +1,65 @@
+// player_panel.cpp: the player panel's defaults, loading and saving.
+#include "controls/player_panel.h"
+
+namespace vz::zaoba {
+
+void initNew(Control& panel, const Font& hostFont) {
+    panel.setBackColor(kSystemWindow);
+    panel.setForeColor(Color{});
+    panel.setEnabled(false);
+    panel.setFont(hostFont);
+    panel.setBackStyle(0);
+    panel.setBorderStyle(0);
+    panel.setPicture({});
+    panel.setImee("Label1");
+    panel.setKapitalLl("Label2");
+    panel.setJaile("# 3");
+    panel.setT1("");
+    panel.setT2("");
+    panel.setT3("");
+}
+
+void load(Control& panel, const PropertyBag& saved, const Font& hostFont) {
+    panel.setBackColor(saved.read("BackColor", kSystemWindow));
+    panel.setForeColor(saved.read("ForeColor", Color{}));
+    panel.setEnabled(saved.read("Enabled", false));
+    panel.setFont(saved.read("Font", hostFont));
+    panel.setBackStyle(saved.read("BackStyle", 0));
+    panel.setBorderStyle(saved.read("BorderStyle", 0));
+    panel.setPicture(saved.read("Picture", Picture{}));
+    panel.setKapitalLl(saved.read("Kapital_ll", "Label2"));
+    panel.setImee(saved.read("Imee", "Label1"));
+    panel.setT2(saved.read("t2", ""));
+    panel.setT1(saved.read("t1", ""));
+    panel.setT3(saved.read("t3", ""));
+    // A new panel shows "# 3", but a saved one without the key shows "#".
+    panel.setJaile(saved.read("jaile", "#"));
+}
+
+void save(const Control& panel, PropertyBag& out, const Font& hostFont) {
+    const std::string none;
+    out.write("BackColor", panel.backColor(), kSystemWindow);
+    out.write("ForeColor", panel.foreColor(), Color{});
+    out.write("Enabled", panel.enabled(), false);
+    out.write("Font", panel.font(), hostFont);
+    out.write("BackStyle", panel.backStyle(), 0);
+    out.write("BorderStyle", panel.borderStyle(), 0);
+    out.write("Picture", panel.picture(), Picture{});
+    out.write("Kapital_ll", panel.kapitalLl(), std::string("Label2"));
+    out.write("Imee", panel.imee(), std::string("Label1"));
+    out.write("t2", panel.t2(), none);
+    out.write("t1", panel.t1(), none);
+    out.write("t3", panel.t3(), none);
+    out.write("jaile", panel.jaile(), std::string("#"));
+}
+
+const std::string& toolTipAt(const Control& panel, double x, double y) {
+    static const std::string none;
+    // Topmost part first; the capital is clipped at the panel's right edge.
+    if (kPictureButton.contains(x, y)) return panel.t1();
+    if (kJail.contains(x, y)) return panel.t3();
+    if (kCapital.contains(x, y) && x < panel.width()) return panel.t2();
+    return none;
+}
+
+} // namespace vz::zaoba

@@ -1,0 +1,64 @@
+// property_bag.h: the saved properties of one control, as the window's layout keeps them:
+// named values, read back with a default when a key is absent. The four custom controls
+// load themselves from a bag and save into one; the window's control table is written as
+// such bags, so the keys and defaults are the ones the game really starts from.
+#pragma once
+
+#include "ui/control.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace vz {
+
+class PropertyBag {
+  public:
+    using Value = std::variant<bool, int, std::string, Color, Font, Picture>;
+
+    // The stored value, or `absent` when the key is missing or holds another type.
+    template <class T> T read(std::string_view key, const T& absent) const {
+        if (const Value* v = find(key))
+            if (const T* t = std::get_if<T>(v)) return *t;
+        return absent;
+    }
+    std::string read(std::string_view key, const char* absent) const {
+        return read(key, std::string(absent));
+    }
+
+    // Saving: a value equal to its default is left out, so the saved layout stays small
+    // and a later change of a default reaches every control that never set the value.
+    template <class T> void write(std::string_view key, const T& value, const T& byDefault) {
+        if (value == byDefault)
+            erase(key);
+        else
+            set(key, value);
+    }
+
+    // Stores a value unconditionally (building a bag by hand, as the control table does).
+    PropertyBag& set(std::string_view key, Value value);
+    PropertyBag& set(std::string_view key, const char* text) { return set(key, Value(std::string(text))); }
+
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    // Keys in the order they were first written.
+    std::vector<std::string> keys() const;
+    bool empty() const { return values_.empty(); }
+
+  private:
+    const Value* find(std::string_view key) const;
+    void erase(std::string_view key);
+
+    std::vector<std::pair<std::string, Value>> values_;
+};
+
+// A place inside a control, in twips relative to its top-left corner.
+struct Box {
+    double left, top, width, height;
+    bool contains(double x, double y) const {
+        return x >= left && y >= top && x < left + width && y < top + height;
+    }
+};
+
+} // namespace vz

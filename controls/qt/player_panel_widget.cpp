@@ -1,0 +1,96 @@
+// player_panel_widget.cpp: the player panel's drawing and tooltips.
+#include "controls/qt/player_panel_widget.h"
+
+#include "controls/player_panel.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/text.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+namespace vz::qt {
+
+namespace {
+QColor qc(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+QRect pixelsOf(const Box& b) {
+    return qt::pixelsOf(b.left, b.top, b.width, b.height);
+}
+} // namespace
+
+void drawButtonFace(QPainter& p, const QRect& r, bool down) {
+    const QColor face(240, 240, 240), light(255, 255, 255), shadow(160, 160, 160), dark(64, 64, 64);
+    p.fillRect(r, face);
+    QRect o = r.adjusted(0, 0, -1, -1);
+    if (down) {
+        p.setPen(dark);
+        p.drawRect(o);
+        p.setPen(shadow);
+        p.drawLine(o.left() + 1, o.top() + 1, o.right() - 1, o.top() + 1);
+        p.drawLine(o.left() + 1, o.top() + 1, o.left() + 1, o.bottom() - 1);
+        return;
+    }
+    p.setPen(light);
+    p.drawLine(o.topLeft(), o.topRight());
+    p.drawLine(o.topLeft(), o.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(o.bottomLeft(), o.bottomRight());
+    p.drawLine(o.topRight(), o.bottomRight());
+    p.setPen(shadow);
+    p.drawLine(o.left() + 1, o.bottom() - 1, o.right() - 1, o.bottom() - 1);
+    p.drawLine(o.right() - 1, o.top() + 1, o.right() - 1, o.bottom() - 1);
+}
+
+PlayerPanelWidget::PlayerPanelWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {}
+
+bool PlayerPanelWidget::clickableAt(QPoint p) const {
+    return zaoba::clickRaisedAt(p.x() * 15.0, p.y() * 15.0);
+}
+
+bool PlayerPanelWidget::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const std::string& tip = zaoba::toolTipAt(c_, h->pos().x() * 15.0, h->pos().y() * 15.0);
+        if (tip.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), QString::fromStdString(tip), this);
+        return true;
+    }
+    return CustomWidget::event(e);
+}
+
+void PlayerPanelWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // Shape1: the whole panel, a rounded rectangle filled with the panel's colour.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    p.setBrush(qc(c_.backColor()));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    // The texts; the panel's own ForeColor and Font are stored values only.
+    p.setFont(fontFor(Font{}));
+    p.setPen(QColor(0, 0, 0));
+    drawBoxText(p, pixelsOf(zaoba::kName), QString::fromStdString(c_.imee()), Qt::AlignLeft);
+    drawBoxText(p, pixelsOf(zaoba::kCapital), QString::fromStdString(c_.kapitalLl()), Qt::AlignLeft);
+    p.setPen(qc(zaoba::kJailColour));
+    drawBoxText(p, pixelsOf(zaoba::kJail), QString::fromStdString(c_.jaile()), Qt::AlignLeft);
+
+    // Slika_ID1, topmost: a push button showing the player's picture.
+    QRect button = pixelsOf(zaoba::kPictureButton);
+    drawButtonFace(p, button, pressed);
+    QPixmap pic = pixmapFor(c_.picture(), devicePixelRatioF());
+    if (!pic.isNull()) {
+        QSize s = pic.deviceIndependentSize().toSize();
+        QPoint at(button.x() + (button.width() - s.width()) / 2,
+                  button.y() + (button.height() - s.height()) / 2);
+        if (pressed) at += QPoint(1, 1);
+        p.drawPixmap(at, pic);
+    }
+}
+
+} // namespace vz::qt

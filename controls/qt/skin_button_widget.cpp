@@ -1,0 +1,129 @@
+// skin_button_widget.cpp: composing the skinned button's surface, its mask and caption.
+#include "controls/qt/skin_button_widget.h"
+
+#include "controls/skin_button.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/text.h"
+
+#include <QPainter>
+
+namespace vz::qt {
+
+namespace {
+
+const QRgb kKeyRgb = qRgb(skin::kKey.r, skin::kKey.g, skin::kKey.b);
+
+// The pieces of one paint copied from `skin` (scale pixels per pixel) onto a surface
+// of the key colour.
+QImage composeAt(const QImage& skinImage, int widthPx, const skin::Look& look, int scale) {
+    QImage out(widthPx * scale, skin::kSkinHeight * scale, QImage::Format_ARGB32);
+    out.fill(kKeyRgb);
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const skin::Piece& piece : skin::pieces(widthPx, look))
+        p.drawImage(QRect(piece.x * scale, 0, piece.width * scale, skin::kSkinHeight * scale), skinImage,
+                    QRect(piece.fromColumn * scale, 0, piece.width * scale, skin::kSkinHeight * scale));
+    return out;
+}
+
+} // namespace
+
+QImage skinPicture(int index, qreal dpr) {
+    const int scale = dpr > 1.25 ? 2 : 1;
+    QImage img = artwork(QString("skin_%1").arg(index), scale);
+    if (img.isNull() && index != 0) img = artwork("skin_0", scale);
+    if (img.isNull()) {
+        // No artwork at all: a plain rounded bar, so that the button can still be used.
+        img = QImage(skin::kSkinWidth, skin::kSkinHeight, QImage::Format_RGB32);
+        img.fill(kKeyRgb);
+        QPainter p(&img);
+        p.setPen(QColor(64, 64, 64));
+        p.setBrush(QColor(236, 236, 236));
+        p.drawRoundedRect(0, 0, 70, 23, 8, 8);
+        p.setBrush(QColor(219, 219, 219));
+        p.drawRoundedRect(72, 0, 71, 23, 8, 8);
+    }
+    img.setDevicePixelRatio(1.0);
+    if (img.width() < skin::kSkinWidth * scale)
+        img = img.scaled(skin::kSkinWidth * scale, skin::kSkinHeight * scale, Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
+    return img;
+}
+
+SkinButtonWidget::SkinButtonWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {}
+
+void SkinButtonWidget::resizeEvent(QResizeEvent*) {
+    refresh();
+}
+
+void SkinButtonWidget::refresh() {
+    // Only a paint of the model (or a new width, which always comes with one) changes
+    // the picture; captions and colours are drawn live.
+    if (c_.face() != painted_ || width() != paintedWidth_) compose();
+    update();
+}
+
+void SkinButtonWidget::compose() {
+    painted_ = c_.face();
+    paintedWidth_ = width();
+    const skin::Look& look = skin::lookOf(painted_);
+    surface_ = composeAt(skinPicture(painted_.skin, 1.0), width(), look, 1);
+    shown_ = QImage();
+    // The shape: only where the surface is not the key colour, one run of a row at a time.
+    QRegion shape;
+    for (int y = 0; y < surface_.height(); ++y) {
+        int runStart = -1;
+        for (int x = 0; x <= surface_.width(); ++x) {
+            bool on = false;
+            if (x < surface_.width()) {
+                QRgb px = surface_.pixel(x, y);
+                on = skin::opaque(Color{static_cast<std::uint8_t>(qRed(px)),
+                                        static_cast<std::uint8_t>(qGreen(px)),
+                                        static_cast<std::uint8_t>(qBlue(px))});
+            }
+            if (on && runStart < 0) runStart = x;
+            if (!on && runStart >= 0) {
+                shape += QRect(runStart, y, x - runStart, 1);
+                runStart = -1;
+            }
+        }
+    }
+    // An empty region would mean no mask at all; a button of the key colour alone is
+    // invisible and unclickable.
+    setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
+}
+
+void SkinButtonWidget::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    const int scale = dpr > 1.25 ? 2 : 1;
+    if (shown_.isNull() || shown_.width() != width() * scale) {
+        shown_ = composeAt(skinPicture(painted_.skin, dpr), width(), skin::lookOf(painted_), scale);
+        for (int y = 0; y < shown_.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+            for (int x = 0; x < shown_.width(); ++x)
+                if ((line[x] & 0xFFFFFF) == (kKeyRgb & 0xFFFFFF)) line[x] = 0;
+        }
+        shown_.setDevicePixelRatio(scale);
+    }
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), shown_);
+
+    // lbl_Caption: full width, 195 twips high, its top set by the look of the last paint.
+    const skin::Look& look = skin::lookOf(painted_);
+    QRect caption(0, qRound(look.captionTop / 15), width(), qRound(skin::kCaptionHeightTwips / 15));
+    const QString text = QString::fromStdString(c_.caption());
+    p.setFont(fontFor(Font{}));
+    if (c_.enabled()) {
+        Color fc = c_.foreColor();
+        p.setPen(QColor(fc.r, fc.g, fc.b));
+        drawBoxText(p, caption, text, Qt::AlignHCenter);
+    } else {
+        // The platform's greyed text: grey with a white shadow below and to the right.
+        p.setPen(QColor(255, 255, 255));
+        drawBoxText(p, caption.translated(1, 1), text, Qt::AlignHCenter);
+        p.setPen(QColor(128, 128, 128));
+        drawBoxText(p, caption, text, Qt::AlignHCenter);
+    }
+}
+
+} // namespace vz::qt

@@ -1,0 +1,86 @@
+// skin_button.h: the skinned push button `ctrl_SkinableButton`, every command button of
+// the window. It draws itself from a 144 x 24 skin picture holding a raised and a sunken
+// look on magenta: a left cap, a middle tile repeated across the width and a right cap.
+// Magenta becomes transparent and unclickable. It sinks while the left button is held and
+// raises Click on the release, disabled for as long as the handler runs.
+//
+// The geometry is plain arithmetic here, so that it can be tested without a screen; the
+// widget in controls/qt/ copies the pieces this file lists. The button keeps no look of its
+// own: what it shows is what its last paint drew (Control::face()).
+#pragma once
+
+#include "controls/property_bag.h"
+#include "ui/control.h"
+
+#include <functional>
+#include <vector>
+
+namespace vz::skin {
+
+inline constexpr int kSkinWidth = 144;
+inline constexpr int kSkinHeight = 24;
+inline constexpr int kLeftCapWidth = 15;
+inline constexpr int kTileWidth = 15;
+inline constexpr int kRightCapWidth = 16;
+inline constexpr double kHeightTwips = 360; // every paint gives the button this height
+inline constexpr double kCaptionHeightTwips = 195;
+inline constexpr Color kKey{255, 0, 255};            // transparent: no picture, no mouse
+inline constexpr Color kSkin1Caption{192, 255, 255}; // caption colour of skin 1
+
+// Where a look's pieces start in the skin picture, and where its caption stands.
+struct Look {
+    int leftCap, middleTile, rightCap; // source columns
+    double captionTop;                 // twips
+    bool sunken;
+};
+inline constexpr Look kRaised{0, 15, 55, 60, false};
+inline constexpr Look kSunken{72, 83, 128, 75, true};
+inline const Look& lookOf(const ButtonFace& f) {
+    return f.sunken ? kSunken : kRaised;
+}
+
+// One copy of 24 rows from the skin to the button's surface. Copies that reach past the
+// surface's right edge are clipped by the surface.
+struct Piece {
+    int fromColumn;
+    int x;
+    int width;
+    friend bool operator==(const Piece&, const Piece&) = default;
+};
+
+// Rounds a half to the even neighbour, as the tile count and the right cap's place do.
+int roundHalfEven(double v);
+// The button's width in whole pixels at 15 twips a pixel.
+int widthPixels(double twips);
+// The copies of one paint, in order: left cap, the middle tiles, the right cap on top.
+std::vector<Piece> pieces(int widthPx, const Look& look);
+// The mask: a pixel of the key colour is transparent and takes no mouse input.
+inline bool opaque(Color c) {
+    return !(c == kKey);
+}
+
+// ---- the button's behaviour on its control ----
+
+// DrawButton: paints `look` (height forced to 360 twips).
+void draw(Control& button, const Look& look);
+// Paints the raised look; skin 1 first turns the caption light cyan, for good.
+void refresh(Control& button);
+// Reading indb repaints the raised look; writing it does not.
+int readIndb(Control& button);
+// Carries the Enabled flag over to the button: an enabled button repaints raised, a
+// disabled one keeps its picture and greys its caption.
+void applyEnabled(Control& button);
+
+// Mouse handling, called by the form on a shown and usable button.
+void press(Control& button, MouseButton b);
+// The left release after a press: Click runs while the button is disabled, then the
+// button takes back the Enabled it had before and repaints raised. A handler's own
+// change of Enabled does not survive.
+void release(Control& button, const std::function<void()>& raiseClick);
+
+// Saved keys: "Caption" ("Caption"), "Enabled" (true), "indb" (0).
+void initNew(Control& button);
+void load(Control& button, const PropertyBag& saved);
+void save(const Control& button, PropertyBag& out);
+
+} // namespace vz::skin

@@ -1,0 +1,247 @@
+// The player panel, the dice panel and the token: the defaults they take from the
+// window's saved data, saving, the player panel's Click gated by its Enabled, and what
+// their stored-only values do not change on the screen.
+#include "control_fixture.h"
+
+#include "controls/dice_panel.h"
+#include "controls/player_panel.h"
+
+#include <QTest>
+
+namespace vz::test {
+namespace {
+
+TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
+    Form form;
+    BuildWindow(form);
+    for (int p = 1; p <= 4; ++p) {
+        SCOPED_TRACE(p);
+        Control& panel = form.get("Picture1", p);
+        // Saved with only their colour and font: everything else is the panel's default.
+        EXPECT_EQ(panel.imee(), "Label1");
+        EXPECT_EQ(panel.kapitalLl(), "Label2");
+        EXPECT_EQ(panel.jaile(), "#");
+        EXPECT_EQ(panel.t1() + panel.t2() + panel.t3(), "");
+        EXPECT_FALSE(panel.enabled());
+        EXPECT_TRUE(panel.picture().empty());
+        EXPECT_EQ(panel.backColor(), kPlayerColours[p]);
+        PropertyBag saved;
+        zaoba::save(panel, saved, Font{});
+        EXPECT_EQ(saved.keys(), std::vector<std::string>{"BackColor"}); // the host's font is not saved
+
+        Control& token = form.get("Igracx", p - 1);
+        EXPECT_EQ(token.picture(), (Picture{Store::Token, p}));
+        EXPECT_FALSE(token.enabled());
+        PropertyBag tokenSaved;
+        igrac::save(token, tokenSaved, Font{});
+        EXPECT_EQ(tokenSaved.keys(), std::vector<std::string>{"Picture"});
+    }
+    Control& dice = form.get("Picture2");
+    EXPECT_FALSE(dice.enabled());
+    EXPECT_TRUE(dice.picture().empty() && dice.prvaKockaa().empty() && dice.drugaKockaa().empty());
+    EXPECT_EQ(dice.imeTekucegg(), "");
+
+    // The skinned buttons: only the three OK buttons saved a caption.
+    for (const char* b : {"zatvok", "Prihvati_p", "Pocetak"})
+        EXPECT_EQ(form.get(b).caption(), "OK") << b;
+    for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"}) {
+        EXPECT_EQ(form.get(b).caption(), "Caption") << b;
+        EXPECT_TRUE(form.get(b).enabled()) << b;
+        EXPECT_EQ(form.get(b).height(), 360) << b; // 375 in the layout, 360 after the first paint
+    }
+}
+
+TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
+    Form form;
+    Control& a = form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
+    zaoba::initNew(a, Font{});
+    EXPECT_EQ(a.jaile(), "# 3"); // a new panel, unlike a saved one without the key
+    EXPECT_EQ(a.backColor(), zaoba::kSystemWindow);
+    Font big{"Tahoma", 12, true, false};
+    a.setBackColor({1, 2, 3});
+    a.setForeColor({4, 5, 6});
+    a.setEnabled(true);
+    a.setFont(big);
+    a.setBackStyle(1);
+    a.setBorderStyle(1);
+    a.setPicture({Store::Token, 3});
+    a.setKapitalLl(" 2500");
+    a.setImee(" Željko");
+    a.setT2("Total capital");
+    a.setT1("Player's menu");
+    a.setT3("In jail");
+    a.setJaile("# 2");
+    PropertyBag saved;
+    zaoba::save(a, saved, Font{});
+    EXPECT_EQ(saved.keys(), std::vector<std::string>(std::begin(zaoba::kKeys), std::end(zaoba::kKeys)));
+
+    Control& b = form.add("Picture1", 2, Kind::PlayerPanel, &form.root());
+    zaoba::load(b, saved, Font{});
+    EXPECT_EQ(b.backColor(), (Color{1, 2, 3}));
+    EXPECT_EQ(b.foreColor(), (Color{4, 5, 6}));
+    EXPECT_TRUE(b.enabled());
+    EXPECT_EQ(b.font(), big);
+    EXPECT_EQ(b.backStyle() + b.borderStyle(), 2);
+    EXPECT_EQ(b.picture(), (Picture{Store::Token, 3}));
+    EXPECT_EQ(b.kapitalLl() + b.imee() + b.t2() + b.t1() + b.t3() + b.jaile(),
+              " 2500 ŽeljkoTotal capitalPlayer's menuIn jail# 2");
+}
+
+TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
+    Form form;
+    Control& dice = form.add("Picture2", -1, Kind::DicePanel, &form.root());
+    const Picture icon{Store::Token, 2}, other{Store::Token, 4}, die{Store::ZutaKocka, 5};
+    // "Picture" comes after "Slika_tekucegg" and replaces it.
+    bord::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
+               Font{});
+    EXPECT_EQ(dice.picture(), other);
+    EXPECT_EQ(dice.prvaKockaa(), die);
+    EXPECT_TRUE(dice.drugaKockaa().empty());
+    bord::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Ime_tekucegg", " Šime"), Font{});
+    EXPECT_EQ(dice.picture(), icon);
+    EXPECT_EQ(dice.imeTekucegg(), " Šime");
+    EXPECT_TRUE(dice.prvaKockaa().empty());
+
+    dice.setPrvaKockaa(die);
+    dice.setEnabled(true);
+    PropertyBag saved;
+    bord::save(dice, saved, Font{});
+    // The dice are never saved; the icon only under its own key.
+    EXPECT_EQ(saved.keys(), (std::vector<std::string>{"Enabled", "Slika_tekucegg", "Ime_tekucegg"}));
+}
+
+class Panels : public ControlFixture {
+  protected:
+    Control* panel = nullptr;
+    Control* dice = nullptr;
+
+    Panels() {
+        panel = &form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
+        panel->move(4450, 1875, 1680, 1005);
+        zaoba::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}), Font{});
+        panel->setPicture({Store::Token, 1});
+        dice = &form.add("Picture2", -1, Kind::DicePanel, centre);
+        dice->move(90, 690, 2475, 2115);
+        bord::load(*dice, PropertyBag().set("BackColor", kSilver), Font{});
+        dice->setPicture({Store::Token, 1});
+        dice->setPrvaKockaa({Store::ZutaKocka, 3});
+        show();
+    }
+    QPoint onPicture() const { return QPoint(14, 14); } // Slika_ID1: 120, 120 (320 x 315)
+    QPoint onName() const { return QPoint(60, 16); }
+};
+
+TEST_F(Panels, PlayerPanelClicksOnlyOnItsPictureAndOnlyWhileEnabled) {
+    QWidget* widget = w(*panel);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, onPicture());
+    EXPECT_TRUE(sink.clicks.empty()); // disabled, as saved
+    panel->setEnabled(true);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, onPicture());
+    EXPECT_EQ(sink.clicks, std::vector<std::string>{"Picture1(1)"});
+    // Elsewhere on the panel, with another button, or pressed on the picture and
+    // released elsewhere: nothing.
+    QTest::mouseClick(widget, Qt::LeftButton, {}, onName());
+    QTest::mouseClick(widget, Qt::RightButton, {}, onPicture());
+    QTest::mousePress(widget, Qt::LeftButton, {}, onPicture());
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, onName());
+    EXPECT_EQ(sink.clicks.size(), 1u);
+    panel->setEnabled(false);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, onPicture());
+    EXPECT_EQ(sink.clicks.size(), 1u);
+}
+
+TEST_F(Panels, ToolTipsOfThePanelsThreeItems) {
+    panel->setT1("Player's menu");
+    panel->setT2("Total capital");
+    panel->setT3("In jail");
+    struct Case {
+        double x, y;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {200, 200, "Player's menu"},
+        {200, 600, "In jail"},
+        {600, 700, "Total capital"},
+        {1650, 700, "Total capital"},
+        {1700, 700, ""}, // the capital is clipped at the right edge
+        {600, 250, ""},  // the name has none
+        {1000, 950, ""},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(zaoba::toolTipAt(*panel, k.x, k.y), k.tip) << k.x << ", " << k.y;
+}
+
+TEST_F(Panels, StoredOnlyValuesChangeNothingOnTheScreen) {
+    panel->setImee(" Đurđica");
+    panel->setKapitalLl(" 2500");
+    const QImage panelBefore = seen(*panel), diceBefore = seen(*dice);
+    panel->setForeColor({255, 0, 0});
+    panel->setFont(Font{"Tahoma", 14, true, true});
+    panel->setBackStyle(1);
+    dice->setEnabled(true);
+    dice->setBackColor({0, 0, 255});
+    dice->setFont(Font{"Tahoma", 14, true, true});
+    EXPECT_EQ(seen(*panel), panelBefore);
+    EXPECT_EQ(seen(*dice), diceBefore);
+    EXPECT_TRUE(dice->enabled());
+    // What the panel shows does change it.
+    panel->setJaile("# 1");
+    EXPECT_NE(seen(*panel), panelBefore);
+}
+
+TEST_F(Panels, FillShapesCoverTheWholeControlWhateverItsSize) {
+    auto check = [&](Control& c, QColor fill) {
+        const QImage img = seen(c);
+        const int w = img.width(), h = img.height();
+        SCOPED_TRACE(c.name() + " " + std::to_string(w) + "x" + std::to_string(h));
+        // The outline on every edge's middle, the fill just inside it, the rounded corners
+        // left to what lies beneath.
+        for (QPoint edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+            EXPECT_EQ(QColor(img.pixel(edge)), QColor(0, 0, 0));
+        for (QPoint inside : {QPoint(2, h / 2), QPoint(w - 3, h / 2), QPoint(w / 2, h - 3)})
+            EXPECT_EQ(QColor(img.pixel(inside)), fill);
+        EXPECT_NE(QColor(img.pixel(0, 0)), fill);
+        EXPECT_NE(QColor(img.pixel(w - 1, h - 1)), fill);
+    };
+    check(*panel, QColor(192, 255, 255));
+    check(*dice, QColor(192, 192, 192));
+    // Enlarged: the shape follows; the die stays where it was.
+    const QImage dieBefore = seen(*dice).copy(48, 72, 24, 24);
+    dice->setSize(3000, 2700);
+    panel->setSize(2400, 1500);
+    check(*panel, QColor(192, 255, 255));
+    check(*dice, QColor(192, 192, 192));
+    EXPECT_EQ(seen(*dice).copy(48, 72, 24, 24), dieBefore);
+    // Clearing a die leaves its place to the fill.
+    dice->setPrvaKockaa({});
+    EXPECT_EQ(QColor(seen(*dice).pixel(60, 84)), QColor(192, 192, 192));
+}
+
+TEST_F(Panels, PlayerPanelShowsItsTextsAndClipsTheCapitalAtItsEdge) {
+    // A capital long enough to run past the panel's right edge (kapital_l is 1215 wide
+    // from 525, the panel 1680).
+    panel->setKapitalLl(" -1234567890123");
+    panel->setJaile("# 2");
+    const QImage img = seen(*panel);
+    auto count = [&](QRect r, auto&& pred) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += pred(QColor(img.pixel(x, y)));
+        return n;
+    };
+    auto dark = [](QColor c) { return c.lightness() < 100; };
+    auto darkRed = [](QColor c) { return c.red() > 140 && c.green() < 60 && c.blue() < 60; };
+    EXPECT_GT(count(QRect(35, 12, 70, 14), dark), 10);  // the name: "Label1" until the game writes it
+    EXPECT_GT(count(QRect(35, 43, 76, 14), dark), 20);  // the capital
+    EXPECT_GT(count(QRect(8, 32, 24, 14), darkRed), 5); // the jail counter in dark red
+    // Nothing of it spills into the window beyond the panel.
+    QRect beyond(w(*panel)->geometry().right() + 1, w(*panel)->y() + 43, 10, 14);
+    const QImage window = mirror->window()->grab(beyond).toImage();
+    for (int x = 0; x < window.width(); ++x)
+        for (int y = 0; y < window.height(); ++y)
+            EXPECT_GT(QColor(window.pixel(x, y)).lightness(), 100);
+}
+
+} // namespace
+} // namespace vz::test
