@@ -10,15 +10,18 @@
 #include "bench_hook.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VendariaZUR");
     QApplication::setOrganizationName("VendariaZUR");
-    QApplication::setWindowIcon(QIcon(":/assets/img/icon.png"));
+    // The desktop entry's name lets a Wayland desktop match the window to its icon.
+    QGuiApplication::setDesktopFileName("vendaria");
+    QIcon icon;
+    for (const char* file : {":/assets/img/icon.png", ":/assets/img/icon@2x.png", ":/assets/img/icon_256.png"})
+        icon.addFile(file);
+    QApplication::setWindowIcon(icon);
     vz::qt::registerFonts();
 
     vz::qt::QtPlatform services;
@@ -31,8 +34,6 @@ int main(int argc, char** argv) {
     vz::Vendaria game(form, services.platform());
     vz::qt::Mirror mirror(form);
     services.window.setWidget(mirror.window());
-    QPixmap hand(":/assets/img/cursor.png");
-    if (!hand.isNull()) mirror.window()->setCursor(QCursor(hand, 0, 0));
 
     game.StartUp();
     vz::reportFirstShow(mirror.window());

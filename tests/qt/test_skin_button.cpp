@@ -217,7 +217,9 @@ TEST_F(SkinButton, MouseButtonsPressesAndReleases) {
                 break;
             }
             }
-            if (i == 0) EXPECT_EQ(roll->face().sunken, k.sunkenAfterFirstStep);
+            if (i == 0) {
+                EXPECT_EQ(roll->face().sunken, k.sunkenAfterFirstStep);
+            }
         }
         EXPECT_EQ(sink.clicks.size(), static_cast<std::size_t>(k.clicks));
         EXPECT_FALSE(roll->face().sunken);
