@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
     // The desktop entry's name lets a Wayland desktop match the window to its icon.
     QGuiApplication::setDesktopFileName("vendaria");
     QIcon icon;
-    for (const char* file : {":/assets/img/icon.png", ":/assets/img/icon@2x.png", ":/assets/img/icon_256.png"})
+    // The window's own icon in the two sizes a title bar or task bar uses; the desktop
+    // entry's icon comes from the installed theme.
+    for (const char* file : {":/assets/img/icon.png", ":/assets/img/icon@2x.png"})
         icon.addFile(file);
     QApplication::setWindowIcon(icon);
     vz::qt::registerFonts();

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -19,8 +20,9 @@ class WindowWidget : public QWidget {
     Q_OBJECT
   public:
     explicit WindowWidget(Form& form);
-    // The persistent board surface, at the screen's density.
-    const QImage& surface() const { return surface_; }
+    // The board surface as it stands, at the screen's density: drawn afresh from the
+    // window's record of what was painted on it.
+    QImage surface() const;
     void paintOp(const PaintOp& op);
 
   protected:
@@ -30,11 +32,10 @@ class WindowWidget : public QWidget {
 
   private:
     qreal surfaceRatio() const;
-    void resetSurface();
+    void paintSurface(QPainter& p, const QRect& clip) const;
     void replaySurface();
 
     Form& form_;
-    QImage surface_;
 };
 
 class Mirror : public QObject, public FormObserver {
