@@ -3,6 +3,7 @@
 // the mirror turns the mouse on them into events on the model.
 #pragma once
 
+#include "controls/property_bag.h"
 #include "ui/control.h"
 
 #include <QWidget>
@@ -28,5 +29,6 @@ CustomWidget* createCustomWidget(Control& c, QWidget* parent);
 
 // Twips of a control to the widget's pixels, at 15 twips a pixel.
 QRect pixelsOf(double left, double top, double width, double height);
+inline QRect pixelsOf(const Box& b) { return pixelsOf(b.left, b.top, b.width, b.height); }
 
 } // namespace vz::qt

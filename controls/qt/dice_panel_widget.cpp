@@ -9,21 +9,12 @@
 
 namespace vz::qt {
 
-namespace {
-QColor qc(Color c) {
-    return QColor(c.r, c.g, c.b);
-}
-QRect pixelsOf(const Box& b) {
-    return qt::pixelsOf(b.left, b.top, b.width, b.height);
-}
-} // namespace
-
 void DicePanelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Shape1: grey whatever the panel's stored BackColor says.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.setBrush(qc(bord::kBackdrop));
+    p.setBrush(toQColor(bord::kBackdrop));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
     p.setRenderHint(QPainter::Antialiasing, false);
 

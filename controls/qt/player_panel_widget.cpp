@@ -12,15 +12,6 @@
 
 namespace vz::qt {
 
-namespace {
-QColor qc(Color c) {
-    return QColor(c.r, c.g, c.b);
-}
-QRect pixelsOf(const Box& b) {
-    return qt::pixelsOf(b.left, b.top, b.width, b.height);
-}
-} // namespace
-
 void drawButtonFace(QPainter& p, const QRect& r, bool down) {
     const QColor face(240, 240, 240), light(255, 255, 255), shadow(160, 160, 160), dark(64, 64, 64);
     p.fillRect(r, face);
@@ -68,7 +59,7 @@ void PlayerPanelWidget::paintEvent(QPaintEvent*) {
     // Shape1: the whole panel, a rounded rectangle filled with the panel's colour.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.setBrush(qc(c_.backColor()));
+    p.setBrush(toQColor(c_.backColor()));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
     p.setRenderHint(QPainter::Antialiasing, false);
 
@@ -77,7 +68,7 @@ void PlayerPanelWidget::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0, 0, 0));
     drawBoxText(p, pixelsOf(zaoba::kName), QString::fromStdString(c_.imee()), Qt::AlignLeft);
     drawBoxText(p, pixelsOf(zaoba::kCapital), QString::fromStdString(c_.kapitalLl()), Qt::AlignLeft);
-    p.setPen(qc(zaoba::kJailColour));
+    p.setPen(toQColor(zaoba::kJailColour));
     drawBoxText(p, pixelsOf(zaoba::kJail), QString::fromStdString(c_.jaile()), Qt::AlignLeft);
 
     // Slika_ID1, topmost: a push button showing the player's picture.

@@ -21,9 +21,6 @@ namespace vz::qt {
 
 namespace {
 
-QColor qc(Color c) {
-    return QColor(c.r, c.g, c.b);
-}
 int px(double twips) {
     return qRound(twips / 15.0);
 }
@@ -105,7 +102,7 @@ QRectF targetOf(const PaintOp& op) {
 } // namespace
 
 void WindowWidget::paintSurface(QPainter& p, const QRect& clip) const {
-    p.fillRect(clip, qc(kLightGrey));
+    p.fillRect(clip, toQColor(kLightGrey));
     const qreal dpr = surfaceRatio();
     for (const PaintOp& op : form_.surface()) {
         // Pictures are copied unscaled: the sizes of the board strips equal their natural
@@ -343,9 +340,9 @@ void Mirror::sync(Control& c, Prop p) {
         b->setText(QString::fromStdString(c.caption()));
         b->setChecked(c.value());
         QPalette pal = b->palette();
-        pal.setColor(QPalette::Window, qc(c.backColor()));
-        pal.setColor(QPalette::Active, QPalette::WindowText, qc(c.foreColor()));
-        pal.setColor(QPalette::Inactive, QPalette::WindowText, qc(c.foreColor()));
+        pal.setColor(QPalette::Window, toQColor(c.backColor()));
+        pal.setColor(QPalette::Active, QPalette::WindowText, toQColor(c.foreColor()));
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, toQColor(c.foreColor()));
         // Disabled: the platform's grey, readable on the silver panels.
         pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
         pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));

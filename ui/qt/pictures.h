@@ -5,12 +5,15 @@
 
 #include "ui/control.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 
 namespace vz::qt {
+
+inline QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 QString pictureName(const Picture& p); // "dio_3", "" for no picture
 // The named artwork ("skin_0") at 1x or 2x (device pixel ratio set), or a null image.

@@ -8,17 +8,11 @@
 
 namespace vz::qt {
 
-namespace {
-QColor qc(Color c) {
-    return QColor(c.r, c.g, c.b);
-}
-} // namespace
-
 PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {}
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (c_.kind() == Kind::PictureBox) p.fillRect(rect(), qc(c_.backColor()));
+    if (c_.kind() == Kind::PictureBox) p.fillRect(rect(), toQColor(c_.backColor()));
     // A frame takes the outer pixel; the picture sits inside it.
     const QRect inner = c_.framed ? rect().adjusted(1, 1, -1, -1) : rect();
     if (!c_.picture().empty()) {
@@ -49,7 +43,7 @@ ShapeWidget::ShapeWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(qc(c_.foreColor()));
+    p.setPen(toQColor(c_.foreColor()));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -57,7 +51,7 @@ FrameWidget::FrameWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {
 
 void FrameWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), qc(c_.backColor()));
+    p.fillRect(rect(), toQColor(c_.backColor()));
     const QFont font = fontFor(c_.font());
     const QFontMetrics fm(font);
     const QString caption = QString::fromStdString(c_.caption());
@@ -71,9 +65,9 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.drawRect(box.translated(1, 1));
     if (caption.isEmpty()) return;
     QRect text(8, 0, fm.horizontalAdvance(caption) + 2, lineHeight);
-    p.fillRect(text, qc(c_.backColor()));
+    p.fillRect(text, toQColor(c_.backColor()));
     p.setFont(font);
-    p.setPen(c_.enabled() ? qc(c_.foreColor()) : QColor(128, 128, 128));
+    p.setPen(c_.enabled() ? toQColor(c_.foreColor()) : QColor(128, 128, 128));
     drawBoxText(p, text.adjusted(1, 0, 0, 0), caption, Qt::AlignLeft);
 }
 
@@ -92,7 +86,7 @@ void LabelWidget::refresh() {
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!c_.transparent) p.fillRect(rect(), qc(c_.backColor()));
+    if (!c_.transparent) p.fillRect(rect(), toQColor(c_.backColor()));
     QRect box = rect();
     if (c_.framed) {
         p.setPen(QColor(0, 0, 0));
@@ -100,7 +94,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         box.adjust(1, 1, -1, -1);
     }
     p.setFont(fontFor(c_.font()));
-    p.setPen(isEnabled() ? qc(c_.foreColor()) : QColor(128, 128, 128));
+    p.setPen(isEnabled() ? toQColor(c_.foreColor()) : QColor(128, 128, 128));
     const Qt::Alignment align = c_.alignment == 1   ? Qt::AlignRight
                                 : c_.alignment == 2 ? Qt::AlignHCenter
                                                     : Qt::AlignLeft;
