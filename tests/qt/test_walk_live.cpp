@@ -41,20 +41,29 @@ TEST(LiveWalk, TheWindowAnswersWhileATokenWalks) {
 
     bool infoDuringWalk = false, dragDuringWalk = false;
     double left0 = fakes.window.l;
-    QTimer::singleShot(300, [&] {
-        QWidget* mark = mirror.widget("Vlasnik", 4);
-        QTest::mouseClick(mark, Qt::LeftButton, {}, mark->rect().center());
-        infoDuringWalk = game.walking && form.get("Info_terena").visible() && game.InfoField == 4;
+    // A player acts while the token is on its way: first a click on an owner mark, on a
+    // later tick a drag of the title strip. Each waits until the walk is really under way,
+    // so the test does not depend on how fast the machine is.
+    int done = 0;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (!game.walking) return;
+        if (done == 0) {
+            QWidget* mark = mirror.widget("Vlasnik", 4);
+            QTest::mouseClick(mark, Qt::LeftButton, {}, mark->rect().center());
+            infoDuringWalk = game.walking && form.get("Info_terena").visible() && game.InfoField == 4;
+        } else if (done == 1) {
+            QWidget* strip = mirror.widget("um");
+            QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(20, 10));
+            QMouseEvent move(QEvent::MouseMove, QPointF(60, 10), strip->mapToGlobal(QPointF(60, 10)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(strip, &move);
+            QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(60, 10));
+            dragDuringWalk = game.walking && fakes.window.l == left0 + 40 * 15;
+        }
+        ++done;
     });
-    QTimer::singleShot(450, [&] {
-        QWidget* strip = mirror.widget("um");
-        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(20, 10));
-        QMouseEvent move(QEvent::MouseMove, QPointF(60, 10), strip->mapToGlobal(QPointF(60, 10)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(strip, &move);
-        QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(60, 10));
-        dragDuringWalk = game.walking && fakes.window.l == left0 + 40 * 15;
-    });
+    player.start(60);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.get("Timer1").interval() == 0 && !game.walking; }, 10000));
     EXPECT_TRUE(infoDuringWalk);
