@@ -11,7 +11,7 @@
 namespace vz {
 
 int Vendaria::LanguageIndex() const {
-    const Control* list = const_cast<Form&>(form).find("Combo1");
+    const Control* list = form.find("Combo1");
     // A list with nothing selected reads as English, like a list that cannot be read.
     return list && list->listIndex() >= 0 ? list->listIndex() : 0;
 }
