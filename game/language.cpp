@@ -20,18 +20,31 @@ std::string Vendaria::UserLanguageName() { return lang::UserLanguageName(*pf.loc
 
 namespace {
 
-// The stored "LangM" as the choice of the list. Only an absent key asks the user's locale.
-// The game writes only "0" and "1"; any other text that stands there (a hand-edited or
-// damaged store, or a "-1" written by hand) means English, and so does a store that
-// cannot be read.
+// The stored "LangM" read as a whole number: blanks around it and a sign in front allowed,
+// nothing when it is no number at all (or too large for one).
+std::optional<int> StoredNumber(const std::string& stored) {
+    const std::string v = lang::trimBlanks(stored);
+    const char* first = v.data();
+    const char* last = v.data() + v.size();
+    const bool negative = first != last && *first == '-';
+    if (first != last && (*first == '+' || *first == '-')) ++first;
+    if (first == last || *first < '0' || *first > '9') return std::nullopt; // "+-1" is no number
+    int n = 0;
+    auto [end, err] = std::from_chars(first, last, n);
+    if (err != std::errc() || end != last) return std::nullopt;
+    return negative ? -n : n;
+}
+
+// The stored "LangM" as the choice of the list, or nothing when the user's locale decides:
+// an absent key, or a -1, which stands for the same. The game writes only "0" and "1"; any
+// other number, text that is no number (a hand-edited or damaged store) and a store that
+// cannot be read mean English.
 std::optional<int> StoredLanguage(Settings& settings) {
     if (!settings.readable()) return 0;
     std::optional<std::string> stored = settings.read("Settings", "LangM");
     if (!stored) return std::nullopt;
-    const std::string v = lang::trimBlanks(*stored);
-    int n = 0;
-    auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (err != std::errc() || end != v.data() + v.size()) n = 0; // not a number
+    const std::optional<int> n = StoredNumber(*stored);
+    if (n == -1) return std::nullopt;
     return n == 1 ? 1 : 0;
 }
 

@@ -4,7 +4,48 @@
 
 #include "ui/control_table.h"
 
+#include <algorithm>
+
 namespace vz {
+
+namespace {
+
+// Where the title strip lies in the window along one axis, in twips: the strip itself (its
+// end pieces and its middle) and the part that holds the minimise and close buttons.
+struct Span {
+    double from, to;               // the whole strip
+    double buttonsFrom, buttonsTo; // the minimise and close buttons
+};
+
+double OnForm(const Control& c, double (Control::*at)() const) {
+    double p = 0;
+    for (const Control* k = &c; k && k->parent(); k = k->parent())
+        p += (k->*at)();
+    return p;
+}
+
+Span TitleStripSpan(Form& form, double (Control::*at)() const, double (Control::*size)() const) {
+    auto from = [&](const char* n) { return OnForm(form.get(n), at); };
+    auto to = [&](const char* n) { return from(n) + (form.get(n).*size)(); };
+    return {std::min({from("ul"), from("um"), from("ur")}), std::max({to("ul"), to("um"), to("ur")}),
+            std::min(from("min"), from("clos")), std::max(to("min"), to("clos"))};
+}
+
+// The least move along one axis that puts the strip of a window placed at `at` inside the
+// available stretch [start, start + length]. Where the whole strip cannot fit, the buttons
+// come first; where not even they fit, they start at the start.
+double LeastShift(const Span& s, double at, double start, double length) {
+    auto into = [&](double from, double to) {
+        from += at;
+        to += at;
+        if (to - from > length || from < start) return start - from;
+        if (to > start + length) return start + length - to;
+        return 0.0;
+    };
+    return s.to - s.from <= length ? into(s.from, s.to) : into(s.buttonsFrom, s.buttonsTo);
+}
+
+} // namespace
 
 void Vendaria::StartUp() {
     ResetView();
@@ -20,6 +61,13 @@ void Vendaria::StartUp() {
     // Centred, and 390 twips above the centre, for the task bar's sake.
     double left = (pf.screen->widthTwips() - kWindowSize) / 2;
     double top = (pf.screen->heightTwips() - kWindowSize) / 2 - 390;
+    // On a screen too small for that (a laptop at 150 %, 640 x 480) the title strip would
+    // start above it, out of reach, and with it the only way to move or close the window.
+    const ScreenArea area = pf.screen->availableTwips();
+    const Span across = TitleStripSpan(form, &Control::left, &Control::width);
+    const Span down = TitleStripSpan(form, &Control::top, &Control::height);
+    left += LeastShift(across, left, area.left, area.width);
+    top += LeastShift(down, top, area.top, area.height);
     pf.window->move(left, top);
     pf.window->show();
 }
@@ -90,8 +138,9 @@ void Vendaria::TitleMouseMove(double x, double y) {
     pf.window->move(pf.window->left() + x - DragX, pf.window->top() + y - DragY);
 }
 
-void Vendaria::TitleMouseUp(MouseButton b) {
-    if (b != MouseButton::Left) return;
+void Vendaria::TitleMouseUp(MouseButton) {
+    // Only the left button starts a drag, but any release ends it: a right click in the
+    // middle of a drag must not leave the window stuck to the pointer.
     Dragging = false;
 }
 

@@ -73,6 +73,10 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+bool isControlChar(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
+}
+
 // Byte length of the first n characters.
 std::size_t bytesOfChars(std::string_view s, std::size_t n) {
     std::size_t i = 0;
@@ -104,6 +108,17 @@ std::size_t charCount(std::string_view utf8) {
 
 std::string leftChars(std::string_view utf8, std::size_t n) {
     return std::string(utf8.substr(0, bytesOfChars(utf8, n)));
+}
+
+std::string withoutControlChars(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Unit u = decodeAt(utf8, i);
+        if (!u.valid || !isControlChar(u.cp)) out.append(utf8.substr(i, u.len));
+        i += u.len;
+    }
+    return out;
 }
 
 std::string padTo12(std::string_view name) {

@@ -28,6 +28,12 @@ std::string leftChars(std::string_view utf8, std::size_t n);
 // 12 characters if longer.
 std::string padTo12(std::string_view name);
 
+// The text without control characters: the C0 controls below U+0020 (line feed, tab, ...),
+// DEL, the C1 controls U+0080..U+009F, and the line and paragraph separators U+2028, U+2029.
+// A one-line box keeps what remains, so a pasted text of several lines becomes one line.
+// Bytes of a damaged sequence are kept as they are.
+std::string withoutControlChars(std::string_view utf8);
+
 // Conversions between UTF-8 and code points. A damaged byte becomes U+FFFD; a code point that
 // UTF-8 cannot carry (a surrogate, or above U+10FFFF) is written as U+FFFD.
 std::u32string toU32(std::string_view utf8);

@@ -74,12 +74,20 @@ public:
     virtual void beep() = 0;
 };
 
+// A rectangle on the desktop, in twips.
+struct ScreenArea {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
 class Screen {
 public:
     virtual ~Screen() = default;
     virtual double widthTwips() = 0;
     virtual double heightTwips() = 0;
     virtual double twipsPerPixel() = 0;
+    // The part of the screen that windows may use (the screen less its task bar and panels),
+    // in the coordinates the window is placed in.
+    virtual ScreenArea availableTwips() = 0;
 };
 
 // The main window as the window system sees it. Places are in twips.

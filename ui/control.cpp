@@ -2,6 +2,7 @@
 #include "ui/control.h"
 
 #include "controls/skin_button.h"
+#include "lang/text_util.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -286,7 +287,9 @@ bool Form::keyPress(Control& c, char32_t ch) {
 void Form::typeText(Control& c, const std::string& newText) {
     if (c.kind() != Kind::TextBox || !c.shownOnScreen() || !c.usable()) return;
     std::string before = c.text();
-    c.setText(newText);
+    // A one-line box: a paste or a drop of several lines loses its line breaks (and any
+    // other control character) before the box cuts it to its length.
+    c.setText(lang::withoutControlChars(newText));
     if (c.text() != before && sink_) sink_->onChange(c);
 }
 

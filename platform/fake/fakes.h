@@ -120,12 +120,15 @@ public:
     void beep() override { ++beeps; }
 };
 
+// A screen of w x h twips; its available area is the whole screen unless a test gives one.
 class FakeScreen : public Screen {
 public:
     double w = 1024 * 15, h = 768 * 15;
+    std::optional<ScreenArea> available;
     double widthTwips() override { return w; }
     double heightTwips() override { return h; }
     double twipsPerPixel() override { return 15; }
+    ScreenArea availableTwips() override { return available.value_or(ScreenArea{0, 0, w, h}); }
 };
 
 class FakeWindow : public Window {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -14,9 +15,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace vz::qt {
 
@@ -72,6 +73,14 @@ std::optional<std::string> QtSettings::read(const std::string& section, const st
 }
 
 bool QtSettings::write(const std::string& section, const std::string& key, const std::string& value) {
+    if (!readable()) {
+        // The file was damaged when it was opened. QSettings would carry whatever it made of
+        // the junk into every later write (and a large file costs seconds at every start), so
+        // the file is started afresh: it is the game's own and holds nothing else worth keeping.
+        const QString damaged = store_->fileName();
+        store_.reset();
+        QFile::remove(damaged);
+    }
     QSettings& s = store();
     s.setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
     s.sync();
@@ -109,6 +118,15 @@ double QtScreen::widthTwips() {
 double QtScreen::heightTwips() {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().height() * 15.0 : 768 * 15.0;
+}
+
+ScreenArea QtScreen::availableTwips() {
+    // Qt gives the area in logical pixels, the same pixels the window is placed in, whatever
+    // the screen's scaling: 15 twips each, with no device pixel ratio to apply.
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {0, 0, widthTwips(), heightTwips()};
+    const QRect a = s->availableGeometry();
+    return {a.x() * 15.0, a.y() * 15.0, a.width() * 15.0, a.height() * 15.0};
 }
 
 double QtWindow::left() { return widget_ ? widget_->x() * 15.0 : 0; }

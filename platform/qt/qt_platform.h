@@ -84,6 +84,7 @@ public:
     double widthTwips() override;
     double heightTwips() override;
     double twipsPerPixel() override { return 15; }
+    ScreenArea availableTwips() override;
 };
 
 // The top-level widget of the game. Places are in twips, 15 to a logical pixel.

@@ -184,18 +184,31 @@ TEST_F(Language, FirstStartTakesTheStoredChoiceOrTheUsersLocale) {
         std::string language; // the English name the locale service gives
         std::uint32_t locale; // the user's locale, 0 when it cannot be had
         bool roomFails;       // the locale service fails when asked with room
+        bool asksLocale;
         int expected;
     };
     const Case cases[] = {
-        {"no setting, Croatian user", std::nullopt, "Croatian", 1050, false, 1},
-        {"no setting, German user", std::nullopt, "German", 1031, false, 0},
-        {"no setting, no locale", std::nullopt, "Croatian", 0, false, 0},
-        {"no setting, locale without a name", std::nullopt, "", 1050, false, 0},
-        {"no setting, name cannot be copied", std::nullopt, "Croatian", 1050, true, 0},
-        {"stored 1 on an English system", "1", "English", 1033, false, 1},
-        {"stored 01", "01", "English", 1033, false, 1},
-        {"stored 0 on a Croatian system", "0", "Croatian", 1050, false, 0},
-        {"stored -1 by hand", "-1", "Croatian", 1050, false, 0},
+        {"no setting, Croatian user", std::nullopt, "Croatian", 1050, false, true, 1},
+        {"no setting, German user", std::nullopt, "German", 1031, false, true, 0},
+        {"no setting, no locale", std::nullopt, "Croatian", 0, false, true, 0},
+        {"no setting, locale without a name", std::nullopt, "", 1050, false, true, 0},
+        {"no setting, name cannot be copied", std::nullopt, "Croatian", 1050, true, true, 0},
+        {"stored 1 on an English system", "1", "English", 1033, false, false, 1},
+        {"stored 01", "01", "English", 1033, false, false, 1},
+        {"stored +1 is the number 1", "+1", "English", 1033, false, false, 1},
+        {"stored 0 on a Croatian system", "0", "Croatian", 1050, false, false, 0},
+        // A stored -1 stands for no setting at all: the locale decides.
+        {"stored -1, Croatian user", "-1", "Croatian", 1050, false, true, 1},
+        {"stored -1, German user", "-1", "German", 1031, false, true, 0},
+        {"stored -01 between blanks", " -01 ", "Croatian", 1050, false, true, 1},
+        // Near misses are not -1, and mean English without asking.
+        {"stored +-1", "+-1", "Croatian", 1050, false, false, 0},
+        {"stored --1", "--1", "Croatian", 1050, false, false, 0},
+        {"stored - 1", "- 1", "Croatian", 1050, false, false, 0},
+        {"stored -1x", "-1x", "Croatian", 1050, false, false, 0},
+        {"stored -0", "-0", "Croatian", 1050, false, false, 0},
+        {"stored +2", "+2", "Croatian", 1050, false, false, 0},
+        {"stored lone sign", "+", "Croatian", 1050, false, false, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -212,7 +225,7 @@ TEST_F(Language, FirstStartTakesTheStoredChoiceOrTheUsersLocale) {
         EXPECT_EQ(form.get("Baci_kocke").caption(), k.expected ? "Baci kockice" : "Roll the dices");
         // The first start stores what it chose; from then on the locale is not asked again.
         EXPECT_EQ(f.settings.values["Settings/LangM"], k.expected ? "1" : "0");
-        EXPECT_EQ(f.locale.asked, k.stored ? 0 : 1);
+        EXPECT_EQ(f.locale.asked, k.asksLocale ? 1 : 0);
     }
 }
 

@@ -132,6 +132,38 @@ TEST_F(GameSetup, NameBoxesTakeEightCharactersNotBytes) {
     EXPECT_EQ(box.text(), "ŠŠŠŠŠŠŠŠ");
 }
 
+TEST_F(GameSetup, APastedNameLosesItsControlCharactersBeforeTheCut) {
+    struct Case {
+        const char* what;
+        std::string pasted;
+        std::string box;   // what the name box keeps
+        std::string panel; // the name on the player panel
+    };
+    const Case cases[] = {
+        {"three lines", "12\n34\n56", "123456", " 123456"},
+        {"line breaks of every kind", "A\r\nB\rC\u2028D\u2029E\u0085F", "ABCDEF", " ABCDEF"},
+        {"the cut counts what remains", "Ana\r\nMarija", "AnaMarij", " AnaMarij"},
+        {"tabs, escape and delete", "\tAna\x1b[1m\x7f", "Ana[1m", " Ana[1m"},
+        {"C1 controls", "Bo\u0080\u009fb", "Bob", " Bob"},
+        {"a zero byte", std::string("Iv\0an", 5), "Ivan", " Ivan"},
+        {"Croatian letters stay", "\nĐurđica\n", "Đurđica", " Đurđica"},
+        {"blanks stay", "Ana Marija", "Ana Mari", " Ana Mari"},
+        {"nothing but breaks", "\n\r\n", "", " Player 1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        startUp();
+        Control& box = c("Ime_ID", 1);
+        form.gotFocus(box);
+        form.typeText(box, k.pasted);
+        EXPECT_EQ(box.text(), k.box);
+        click("Pocetak");
+        EXPECT_EQ(c("Picture1", 1).imee(), k.panel);
+        game.reset();
+        fakes.window.isShown = false;
+    }
+}
+
 TEST_F(GameSetup, NameEditStateFollowsFocusThenChange) {
     startUp();
     Vendaria& v = g();

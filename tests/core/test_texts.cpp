@@ -243,6 +243,9 @@ TEST(TextUtil, DamagedUtf8NeitherCrashesNorOverreads) {
     EXPECT_EQ(toU32(surrogate), U"\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(toUtf8(std::u32string{U'a', char32_t(0xD800), char32_t(0x110000)}),
               "a\xEF\xBF\xBD\xEF\xBF\xBD");
+    // Dropping control characters leaves damaged bytes alone, even those that look like
+    // the tail of a C1 control: only a whole encoded control goes.
+    EXPECT_EQ(withoutControlChars("\xC2\n\x85\xC2\x85x\xE2\x80"), "\xC2\x85x\xE2\x80");
 }
 
 } // namespace

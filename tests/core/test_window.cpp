@@ -17,13 +17,12 @@ TEST_F(WindowHandling, StoredLanguageChoosesTheListEntryAndOddValuesMeanEnglish)
     const Case cases[] = {
         {std::nullopt, "Croatian", 1, "1"},
         {std::nullopt, "English", 0, "0"},
-        {std::nullopt, "", 0, "0"},        // the locale service answered nothing
+        {std::nullopt, "", 0, "0"},         // the locale service answered nothing
         {std::nullopt, "croatian", 0, "0"}, // only the exact English name selects Croatian
         {"1", "English", 1, "1"},
         {"0", "Croatian", 0, "0"},
         {" 1 ", "English", 1, "1"},
         // Values the game never writes: English.
-        {"-1", "Croatian", 0, "0"},
         {"2", "English", 0, "0"},
         {"-7", "English", 0, "0"},
         {"99999999999999999999999", "English", 0, "0"},
@@ -63,6 +62,57 @@ TEST_F(WindowHandling, FailingSettingsStoreAndBrowserAreSkipped) {
     EXPECT_TRUE(c("Picture2").visible());
 }
 
+TEST_F(WindowHandling, TheTitleStripAndItsButtonsStartOnTheScreen) {
+    // Screens in logical pixels, as the window system gives them at the screen's scaling.
+    struct Case {
+        const char* what;
+        double width, height; // the whole screen
+        ScreenArea available; // pixels; empty: the whole screen
+        double left, top;     // where the window starts, twips
+    };
+    const Case cases[] = {
+        // The window fits: the place the rules give, centred and 390 twips above the centre.
+        {"1024 x 768, or 2048 x 1536 at 200 %", 1024, 768, {}, 2407.5, 97.5},
+        {"1920 x 1080", 1920, 1080, {}, 9127.5, 2437.5},
+        {"1920 x 1080, panel at the top", 1920, 1080, {0, 32, 1920, 1048}, 9127.5, 2437.5},
+        // Too low: the strip comes down to the top of the screen, and no further.
+        {"1024 x 768 at 150 %", 683, 512, {}, -150, -1176},
+        {"1366 x 768 at 150 %", 911, 512, {}, 1560, -1176},
+        {"1280 x 720 at 150 %", 853, 480, {}, 1125, -1176},
+        {"640 x 480", 640, 480, {}, -472.5, -1176},
+        {"1024 x 768 at 150 %, panel at the top", 683, 512, {0, 27, 683, 485}, -150, -771},
+        {"640 x 480, dock on the left", 640, 480, {64, 0, 576, 480}, -206, -1176},
+        // Narrower than the strip: the minimise and close buttons are what must be reached.
+        {"800 x 600 at 200 %", 400, 300, {}, -2301, -1176},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        fake::FakePlatform f;
+        f.screen.w = k.width * 15;
+        f.screen.h = k.height * 15;
+        if (k.available.width > 0)
+            f.screen.available = ScreenArea{k.available.left * 15, k.available.top * 15,
+                                            k.available.width * 15, k.available.height * 15};
+        Form form;
+        BuildWindow(form);
+        Vendaria v(form, f.platform());
+        v.StartUp();
+        EXPECT_DOUBLE_EQ(f.window.l, k.left);
+        EXPECT_DOUBLE_EQ(f.window.t, k.top);
+        // Whatever the screen, the close and minimise buttons lie inside the usable area.
+        const ScreenArea a = f.screen.availableTwips();
+        for (const char* button : {"clos", "min"}) {
+            const Control& b = form.get(button);
+            const double x = f.window.l + b.parent()->left() + b.left();
+            const double y = f.window.t + b.parent()->top() + b.top();
+            EXPECT_GE(x, a.left) << button;
+            EXPECT_GE(y, a.top) << button;
+            EXPECT_LE(x + b.width(), a.left + a.width) << button;
+            EXPECT_LE(y + b.height(), a.top + a.height) << button;
+        }
+    }
+}
+
 TEST_F(WindowHandling, HomePageLinkTurnsPurpleAndOpensTheBrowser) {
     startUp();
     EXPECT_EQ(c("Label1").foreColor(), kBlue);
@@ -98,6 +148,26 @@ TEST_F(WindowHandling, TitleStripDragMovesTheWindowByTheMouseDistance) {
     form.mouseMove(c("Heading", 1), MouseButton::Right, 500, 500);
     EXPECT_FALSE(g().Dragging);
     EXPECT_DOUBLE_EQ(fakes.window.l, l0);
+}
+
+TEST_F(WindowHandling, AReleaseOfAnyButtonEndsTheDrag) {
+    startUp();
+    for (MouseButton other : {MouseButton::Right, MouseButton::Middle}) {
+        for (const char* grip : {"Heading", "um"}) {
+            SCOPED_TRACE(grip);
+            Control& strip = grip == std::string("Heading") ? c("Heading", 0) : c("um");
+            form.mouseDown(strip, MouseButton::Left, 300, 60);
+            form.mouseDown(strip, other, 320, 60); // a click of another button in the middle of the drag
+            form.mouseUp(strip, other, 320, 60);
+            EXPECT_FALSE(g().Dragging);
+            // The left button is still held, but the window no longer follows it.
+            const double l = fakes.window.l, t = fakes.window.t;
+            form.mouseMove(strip, MouseButton::Left, 900, 300);
+            EXPECT_DOUBLE_EQ(fakes.window.l, l);
+            EXPECT_DOUBLE_EQ(fakes.window.t, t);
+            form.mouseUp(strip, MouseButton::Left, 900, 300);
+        }
+    }
 }
 
 TEST_F(WindowHandling, WhereTheSystemPlacesWindowsTheDragIsHandedToIt) {

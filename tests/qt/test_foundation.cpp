@@ -7,6 +7,7 @@
 #include "ui/qt/pictures.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,8 +61,6 @@ TEST_F(MirrorTest, EveryControlIsBuiltInItsParentAtItsPlace) {
     EXPECT_EQ(w("Picture1", 4)->geometry(), QRect(428, 198, 112, 67));
     EXPECT_EQ(w("Zastava", 2)->geometry(), QRect(97, 48, 41, 28));
     EXPECT_EQ(w("Objekti", 40)->geometry(), QRect(38, 77, 11, 41));
-    EXPECT_EQ(static_cast<QLineEdit*>(w("Cifra"))->maxLength(), 5);
-    EXPECT_EQ(static_cast<QLineEdit*>(w("Ime_ID", 1))->maxLength(), 8);
     // Stacking: the building strips lie above the centre area, the buttons above the dice panel.
     EXPECT_GT(win->children().indexOf(w("Objekti", 12)), win->children().indexOf(w("Podloga")));
     QWidget* centre = w("Podloga");
@@ -137,6 +136,65 @@ TEST_F(MirrorTest, TitleStripDragAndTheLanguageList) {
     EXPECT_EQ(c("Combo1").listIndex(), 1);
     EXPECT_EQ(static_cast<QRadioButton*>(w("Odabir", 3))->text(), QString::fromUtf8("3 igrača"));
     EXPECT_EQ(fakes.settings.values["Settings/LangM"], "1");
+}
+
+TEST_F(MirrorTest, APastedNameArrivesAsOneLineCutAfterTheBreaksAreGone) {
+    const struct {
+        const char* pasted;
+        const char* kept;
+    } cases[] = {
+        {"12\n34\n56", "123456"},
+        {"Ana\r\nMarija", "AnaMarij"},
+        {"\tIvo\u2028", "Ivo"},
+    };
+    QLineEdit* name = static_cast<QLineEdit*>(w("Ime_ID", 1));
+    name->setFocus();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.pasted);
+        name->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(k.pasted));
+        QTest::keySequence(name, QKeySequence::Paste);
+        EXPECT_EQ(c("Ime_ID", 1).text(), k.kept);
+        EXPECT_EQ(name->text(), QString::fromUtf8(k.kept));
+    }
+}
+
+TEST_F(MirrorTest, AFullBoxTakesNoMoreLetters) {
+    c("Posao_podloga").setVisible(true);
+    const struct {
+        const char* box;
+        int index;
+        const char* full;
+    } cases[] = {{"Ime_ID", 1, "Đurđica!"}, {"Cifra", -1, "12345"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.box);
+        auto* box = static_cast<QLineEdit*>(w(k.box, k.index));
+        c(k.box, k.index).setText(k.full);
+        box->setFocus();
+        box->setCursorPosition(2); // in the middle, too
+        QTest::keyClicks(box, "7x");
+        EXPECT_EQ(c(k.box, k.index).text(), k.full);
+        EXPECT_EQ(box->text(), QString::fromUtf8(k.full));
+        // A selection is replaced as usual.
+        box->selectAll();
+        QTest::keyClicks(box, "7");
+        EXPECT_EQ(c(k.box, k.index).text(), "7");
+    }
+}
+
+TEST_F(MirrorTest, ARightClickDuringATitleStripDragEndsIt) {
+    QWidget* strip = w("um");
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_TRUE(game->Dragging);
+    QTest::mousePress(strip, Qt::RightButton, {}, QPoint(22, 10));
+    QTest::mouseRelease(strip, Qt::RightButton, {}, QPoint(22, 10));
+    EXPECT_FALSE(game->Dragging);
+    const double left = fakes.window.l;
+    QMouseEvent move(QEvent::MouseMove, QPointF(80, 30), strip->mapToGlobal(QPointF(80, 30)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(strip, &move);
+    EXPECT_DOUBLE_EQ(fakes.window.l, left); // the left button is still down, but nothing follows it
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(80, 30));
 }
 
 } // namespace

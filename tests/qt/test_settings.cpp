@@ -38,7 +38,7 @@ protected:
         QFile f(file());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void writeFile(const char* text) {
+    void writeFile(const QByteArray& text) {
         QDir().mkpath(dir.filePath("VendariaZUR"));
         QFile f(file());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -87,20 +87,57 @@ TEST_F(SettingsStore, AValueWrittenByHandIsReadAsItStands) {
     EXPECT_EQ(store.read("Settings", "LangM"), "0");
 }
 
+// A few kilobytes of junk: binary bytes, lines without a key, a section left open, and a
+// stored Croatian choice among them that must not survive.
+QByteArray junk() {
+    QByteArray j = "[General]\nwindow=1\n[Settings\nLangM=1\n";
+    std::uint32_t x = 2463534242u;
+    for (int i = 0; i < 4096; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        j += static_cast<char>(x & 0xFF);
+    }
+    return j + "\n[Settings]\nLangM=1\nno key here\n";
+}
+
 TEST_F(SettingsStore, ADamagedFileMeansEnglishAndTheSwitchWritesItAfresh) {
-    writeFile("[Settings\nLangM=1\n"); // the section is never closed
-    EXPECT_FALSE(store.readable());
-    fakes.locale.language = "Croatian";
-    Form form;
-    BuildWindow(form);
-    Vendaria v(form, platform());
-    v.StartUp();
-    EXPECT_EQ(v.LanguageIndex(), 0);
-    EXPECT_EQ(fakes.locale.asked, 0);
-    EXPECT_TRUE(fileText().contains("[Settings]\nLangM=0\n")) << fileText().toStdString();
-    qt::QtSettings nextRun;
-    EXPECT_TRUE(nextRun.readable());
-    EXPECT_EQ(nextRun.read("Settings", "LangM"), "0");
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        {"a section never closed", "[Settings\nLangM=1\n"},
+        {"junk", junk()},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        writeFile(k.text);
+        qt::QtSettings damaged;
+        EXPECT_FALSE(damaged.readable());
+        fakes.locale.language = "Croatian";
+        fakes.locale.asked = 0;
+        Platform p = platform();
+        p.settings = &damaged;
+        Form form;
+        BuildWindow(form);
+        Vendaria v(form, p);
+        v.StartUp();
+        EXPECT_EQ(v.LanguageIndex(), 0);
+        EXPECT_EQ(fakes.locale.asked, 0);
+        // Nothing of the junk is carried along: a clean file with the one key.
+        EXPECT_EQ(fileText(), QByteArray("[Settings]\nLangM=0\n"));
+
+        // From then on the store reads again, in this run and the next.
+        EXPECT_TRUE(damaged.readable());
+        form.selectListItem(form.get("Combo1"), 1);
+        EXPECT_EQ(fileText(), QByteArray("[Settings]\nLangM=1\n"));
+        form.click(form.get("Pocetak"));
+        form.click(form.get("novaigra"));
+        EXPECT_EQ(v.LanguageIndex(), 1);
+        qt::QtSettings nextRun;
+        EXPECT_TRUE(nextRun.readable());
+        EXPECT_EQ(nextRun.read("Settings", "LangM"), "1");
+    }
 }
 
 TEST_F(SettingsStore, TheListWidgetSwitchesTheWholeWindow) {

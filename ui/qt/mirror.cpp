@@ -351,7 +351,6 @@ void Mirror::sync(Control& c, Prop p) {
     }
     case Kind::TextBox: {
         auto* e = static_cast<QLineEdit*>(w);
-        if (c.maxLength() > 0) e->setMaxLength(c.maxLength());
         QString t = QString::fromStdString(c.text());
         if (e->text() != t) e->setText(t);
         break;
@@ -390,6 +389,13 @@ bool Mirror::eventFilter(QObject* o, QEvent* e) {
             if (k->key() == Qt::Key_Backspace) return !form_.keyPress(*c, 8);
             const QString t = k->text();
             if (!t.isEmpty() && t.at(0).isPrint()) {
+                // A full box takes no more letters, as a box with its own length limit would.
+                // The box has none: a pasted or dropped text reaches the model whole, which
+                // drops its line breaks before it cuts the text to the box's length.
+                auto* edit = static_cast<QLineEdit*>(w);
+                if (c->maxLength() > 0 && !edit->hasSelectedText() &&
+                    QString::fromStdString(c->text()).toUcs4().size() >= c->maxLength())
+                    return true;
                 for (char32_t ch : t.toUcs4())
                     if (!form_.keyPress(*c, ch)) return true; // swallowed
             }
