@@ -59,8 +59,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VendariaZUR");
     QApplication::setOrganizationName("VendariaZUR");
-    // The desktop entry's name lets a Wayland desktop match the window to its icon.
-    QGuiApplication::setDesktopFileName("vendaria");
+    // The desktop entry's name (without ".desktop") lets a Wayland desktop match the window
+    // to its entry and icon; it is also the software-centre id.
+    QGuiApplication::setDesktopFileName("org.example.vendaria_zur");
     QIcon icon;
     // The window's own icon in the two sizes a title bar or task bar uses; the desktop
     // entry's icon comes from the installed theme.
