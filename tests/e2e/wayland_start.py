@@ -9,10 +9,11 @@ with status 0 on SIGTERM and SIGINT.
 
 No pointer reaches a headless compositor. When an X display is there (the test runs under
 xvfb-run), Weston also runs as a window on it, with its kiosk shell on an output exactly the
-game's size, so the game's window lies where the X pointer is: there the test presses the title
-strip and sees the game hand the move to the compositor (the xdg_toplevel.move request in the
-program's WAYLAND_DEBUG log), starts a game and rolls by clicks, and closes the window with the
-title strip's close button during the walk.
+game's size, so the game's window lies where the X pointer is. The program's WAYLAND_DEBUG log
+shows that it gives the desktop entry's name as its app id; then the test presses the title
+strip and sees the game hand the move to the compositor (the xdg_toplevel.move request), starts
+a game and rolls by clicks, and closes the window with the title strip's close button during the
+walk.
 
 Usage: wayland_start.py PROGRAM. Exits 77 (skipped) when weston or Qt's Wayland plugin is
 missing; scripts/test installs both."""
@@ -47,6 +48,10 @@ ROLL = ((1166 + 360 + 1935 // 2) // 15, (1176 + 2235 + 180) // 15)
 TITLE_STRIP = ((1166 + 3000) // 15, (1176 + 195) // 15)
 CLOSE_BUTTON = ((1166 + 6850 + 142) // 15, (1176 + 45 + 142) // 15)
 WINDOW_SIDE = 703
+# The desktop entry's name, which the program must give the compositor as its app id so that
+# the desktop finds the window's entry and icon.
+DIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "dist")
+DESKTOP_IDS = [f[:-len(".desktop")] for f in os.listdir(DIST) if f.endswith(".desktop")]
 
 failures = []
 
@@ -227,6 +232,8 @@ def with_pointer(runtime, config, games):
 
         game = Game(weston, config, protocol_log=True)
         games.append(game)
+        check(len(DESKTOP_IDS) == 1 and game.wait_for(protocol(r'set_app_id\("%s"\)' % re.escape(DESKTOP_IDS[0]))),
+              "the window's app id is the desktop entry's name %r" % DESKTOP_IDS)
         check(game.wait_for(protocol(r"xdg_toplevel@\d+\.configure\(%d, %d," % (WINDOW_SIDE, WINDOW_SIDE)))
               and game.shown.wait(WAIT), "the window is configured at its size and painted")
 
