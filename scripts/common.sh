@@ -12,6 +12,14 @@ VZ_PACKAGES=(build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool python3 python3-xlib)
 
+# What the Debian package needs: dpkg-shlibdeps (dpkg-dev) and file work out its dependencies.
+VZ_PACKAGING_PACKAGES=(dpkg-dev file)
+
+# What the tests of the shipping add: the package's checkers, and a Wayland compositor with
+# Qt's Wayland plugin for the start on Wayland.
+VZ_SHIPPING_TEST_PACKAGES=("${VZ_PACKAGING_PACKAGES[@]}" lintian appstream desktop-file-utils
+    weston qt6-wayland)
+
 vz_sudo() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

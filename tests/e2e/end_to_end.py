@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """End-to-end test of the real program under X: the window, a click on the setup panel's
-OK, a roll, and a close request that ends the program at once, also during a walk.
+OK, a roll, and a close request that ends the program at once, also during a walk; SIGTERM
+during a walk ends it with status 0 as well.
+
+Usage: end_to_end.py PROGRAM (the built program, or the one unpacked from the package).
 
 The program runs with VENDARIA_TRACE=1, so every change of its controls arrives on its
 error stream as one line ("Picture2.Visible=1"); the test reads those lines to know what
@@ -9,6 +12,7 @@ WM_DELETE_WINDOW message sent with python-xlib."""
 
 import os
 import queue
+import signal
 import subprocess
 import sys
 import tempfile
@@ -93,6 +97,25 @@ class Game:
             code = None
         return code, time.monotonic() - started
 
+    def start_walk(self):
+        """Starts a game of two from the setup panel and rolls; True once the token walks."""
+        self.click(*SETUP_OK)
+        if self.wait_for("Picture2.Visible=1") is None:
+            return False
+        self.click(*ROLL)
+        return self.wait_for("Timer1.Enabled=0") is not None and self.wait_for("Igracx(0).Geometry=") is not None
+
+    def terminate(self):
+        """SIGTERM; the status the program ends with, or None if it still runs after a generous
+        bound (it is then killed)."""
+        self.proc.send_signal(signal.SIGTERM)
+        try:
+            return self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+            return None
+
 
 def main():
     game = Game()
@@ -117,6 +140,12 @@ def main():
     idle = Game()
     code, seconds = idle.request_close()
     check(code == 0 and seconds < 2, "a close request in setup ends the program at once (%r, %.2f s)" % (code, seconds))
+
+    # The session ending (or kill) during a walk: the game ends as on a close request.
+    stopped = Game()
+    check(stopped.start_walk(), "a second game walks a token")
+    code = stopped.terminate()
+    check(code == 0, "SIGTERM during a walk ends the program with status 0 (got %r)" % code)
 
     print("%d passed, %d failed" % (len(passes), len(failures)))
     return 1 if failures else 0
