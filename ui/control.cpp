@@ -2,6 +2,7 @@
 #include "ui/control.h"
 
 #include "controls/skin_button.h"
+#include "lang/utf8.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,37 +21,43 @@ std::string key(std::string_view name, int index) {
 // Characters, not bytes: a name box holds eight letters whatever their encoding.
 std::string cutToChars(const std::string& s, int maxChars) {
     if (maxChars <= 0) return s;
-    std::size_t i = 0;
-    int n = 0;
-    while (i < s.size()) {
-        if (n == maxChars) return s.substr(0, i);
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        i = std::min(s.size(), i + len);
-        ++n;
-    }
-    return s;
+    return s.substr(0, utf8::prefixBytes(s, static_cast<std::size_t>(maxChars)));
 }
 
 } // namespace
 
 const char* kindName(Kind k) {
     switch (k) {
-    case Kind::Form: return "form";
-    case Kind::Label: return "label";
-    case Kind::Image: return "image";
-    case Kind::PictureBox: return "picture box";
-    case Kind::OptionButton: return "option button";
-    case Kind::CheckBox: return "check box";
-    case Kind::TextBox: return "text box";
-    case Kind::ComboBox: return "drop-down list";
-    case Kind::Frame: return "frame";
-    case Kind::Shape: return "shape";
-    case Kind::Timer: return "timer";
-    case Kind::PlayerPanel: return "player panel";
-    case Kind::DicePanel: return "dice panel";
-    case Kind::Token: return "token";
-    case Kind::SkinButton: return "skinned button";
+    case Kind::Form:
+        return "form";
+    case Kind::Label:
+        return "label";
+    case Kind::Image:
+        return "image";
+    case Kind::PictureBox:
+        return "picture box";
+    case Kind::OptionButton:
+        return "option button";
+    case Kind::CheckBox:
+        return "check box";
+    case Kind::TextBox:
+        return "text box";
+    case Kind::ComboBox:
+        return "drop-down list";
+    case Kind::Frame:
+        return "frame";
+    case Kind::Shape:
+        return "shape";
+    case Kind::Timer:
+        return "timer";
+    case Kind::PlayerPanel:
+        return "player panel";
+    case Kind::DicePanel:
+        return "dice panel";
+    case Kind::Token:
+        return "token";
+    case Kind::SkinButton:
+        return "skinned button";
     }
     return "?";
 }
@@ -62,13 +69,15 @@ std::string Control::fullName() const {
     return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
 }
 
-void Control::notify(Prop p) { form_.changed(*this, p); }
+void Control::notify(Prop p) {
+    form_.changed(*this, p);
+}
 
-#define VZ_SETTER(Name, member, prop)                                                                            \
-    void Control::Name(decltype(member) v) {                                                                    \
-        if (member == v) return;                                                                                \
-        member = std::move(v);                                                                                  \
-        notify(Prop::prop);                                                                                     \
+#define VZ_SETTER(Name, member, prop)                                                                        \
+    void Control::Name(decltype(member) v) {                                                                 \
+        if (member == v) return;                                                                             \
+        member = std::move(v);                                                                               \
+        notify(Prop::prop);                                                                                  \
     }
 
 VZ_SETTER(setVisible, visible_, Visible)
@@ -171,7 +180,9 @@ bool Control::usable() const {
 
 // ---------------------------------------------------------------------------------------
 
-Form::Form() { add("frmVendaria", -1, Kind::Form, nullptr); }
+Form::Form() {
+    add("frmVendaria", -1, Kind::Form, nullptr);
+}
 
 Control& Form::add(std::string name, int index, Kind kind, Control* parent) {
     auto k = key(name, index);
@@ -198,7 +209,8 @@ void Form::removeObserver(FormObserver* o) {
 }
 
 void Form::changed(Control& c, Prop p) {
-    for (FormObserver* o : observers_) o->propertyChanged(c, p);
+    for (FormObserver* o : observers_)
+        o->propertyChanged(c, p);
 }
 
 void Form::paint(const PaintOp& op) {
@@ -216,7 +228,8 @@ void Form::paint(const PaintOp& op) {
                        surface_.end());
     }
     surface_.push_back(op);
-    for (FormObserver* o : observers_) o->surfacePainted(op);
+    for (FormObserver* o : observers_)
+        o->surfacePainted(op);
 }
 
 void Form::raiseClick(Control& c) {
@@ -294,25 +307,10 @@ void Form::typeChars(Control& c, std::u32string_view chars) {
     for (char32_t ch : chars) {
         if (!keyPress(c, ch)) continue;
         std::string t = c.text();
-        if (ch == 8) {
-            // Backspace removes the last character.
-            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
-            if (!t.empty()) t.pop_back();
-        } else if (ch < 0x80) {
-            t += static_cast<char>(ch);
-        } else if (ch < 0x800) {
-            t += static_cast<char>(0xC0 | (ch >> 6));
-            t += static_cast<char>(0x80 | (ch & 0x3F));
-        } else if (ch < 0x10000) {
-            t += static_cast<char>(0xE0 | (ch >> 12));
-            t += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            t += static_cast<char>(0x80 | (ch & 0x3F));
-        } else {
-            t += static_cast<char>(0xF0 | (ch >> 18));
-            t += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-            t += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            t += static_cast<char>(0x80 | (ch & 0x3F));
-        }
+        if (ch == 8)
+            t.resize(utf8::withoutLastBytes(t)); // backspace removes the last character
+        else
+            utf8::append(t, ch);
         typeText(c, t);
     }
 }
