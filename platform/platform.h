@@ -3,6 +3,8 @@
 // tests, where a virtual clock, scripted dice and an in-memory settings store stand in.
 #pragma once
 
+#include "platform/twips.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -74,12 +76,12 @@ public:
     virtual void beep() = 0;
 };
 
+// The screen's size in twips (platform/twips.h: 15 to a logical pixel on every screen).
 class Screen {
 public:
     virtual ~Screen() = default;
     virtual double widthTwips() = 0;
     virtual double heightTwips() = 0;
-    virtual double twipsPerPixel() = 0;
 };
 
 // The main window as the window system sees it. Places are in twips.

@@ -122,10 +122,9 @@ public:
 
 class FakeScreen : public Screen {
 public:
-    double w = 1024 * 15, h = 768 * 15;
-    double widthTwips() override { return w; }
-    double heightTwips() override { return h; }
-    double twipsPerPixel() override { return 15; }
+  double w = toTwips(1024), h = toTwips(768);
+  double widthTwips() override { return w; }
+  double heightTwips() override { return h; }
 };
 
 class FakeWindow : public Window {

@@ -103,19 +103,23 @@ void QtBeeper::beep() { QApplication::beep(); }
 
 double QtScreen::widthTwips() {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() * 15.0 : 1024 * 15.0;
+    return toTwips(s ? s->geometry().width() : 1024);
 }
 
 double QtScreen::heightTwips() {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().height() * 15.0 : 768 * 15.0;
+    return toTwips(s ? s->geometry().height() : 768);
 }
 
-double QtWindow::left() { return widget_ ? widget_->x() * 15.0 : 0; }
-double QtWindow::top() { return widget_ ? widget_->y() * 15.0 : 0; }
+double QtWindow::left() {
+    return widget_ ? toTwips(widget_->x()) : 0;
+}
+double QtWindow::top() {
+    return widget_ ? toTwips(widget_->y()) : 0;
+}
 
 void QtWindow::move(double left, double top) {
-    if (widget_) widget_->move(static_cast<int>(left / 15.0), static_cast<int>(top / 15.0));
+    if (widget_) widget_->move(static_cast<int>(toPixels(left)), static_cast<int>(toPixels(top)));
 }
 
 void QtWindow::show() {

@@ -83,7 +83,6 @@ class QtScreen : public Screen {
 public:
     double widthTwips() override;
     double heightTwips() override;
-    double twipsPerPixel() override { return 15; }
 };
 
 // The top-level widget of the game. Places are in twips, 15 to a logical pixel.
