@@ -1,10 +1,11 @@
 // control.cpp: property storage, change notification and the event rules of each kind.
 #include "ui/control.h"
 
-#include "controls/skin_button.h"
 #include "lang/utf8.h"
+#include "platform/twips.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace vz {
@@ -24,7 +25,23 @@ std::string cutToChars(const std::string& s, int maxChars) {
     return s.substr(0, utf8::prefixBytes(s, static_cast<std::size_t>(maxChars)));
 }
 
+constexpr std::size_t kKindCount = static_cast<std::size_t>(Kind::SkinButton) + 1; // the last kind
+
+std::array<KindHooks, kKindCount>& hookTable() {
+    static std::array<KindHooks, kKindCount> table;
+    return table;
+}
+
 } // namespace
+
+bool registerKindHooks(Kind k, const KindHooks& hooks) {
+    hookTable().at(static_cast<std::size_t>(k)) = hooks;
+    return true;
+}
+
+const KindHooks& kindHooks(Kind k) {
+    return hookTable().at(static_cast<std::size_t>(k));
+}
 
 const char* kindName(Kind k) {
     switch (k) {
@@ -108,8 +125,7 @@ void Control::setEnabled(bool v) {
         enabled_ = v;
         notify(Prop::Enabled);
     }
-    // A skinned button carries every write of its Enabled over to its look.
-    if (kind_ == Kind::SkinButton) skin::applyEnabled(*this);
+    if (auto hook = kindHooks(kind_).enabledWritten) hook(*this);
 }
 
 void Control::move(double left, double top, double width, double height) {
@@ -120,8 +136,7 @@ void Control::move(double left, double top, double width, double height) {
     width_ = width;
     height_ = height;
     notify(Prop::Geometry);
-    // A skinned button repaints at every resize (and that paint sets its height).
-    if (resized && kind_ == Kind::SkinButton) skin::refresh(*this);
+    if (auto hook = kindHooks(kind_).resized; hook && resized) hook(*this);
 }
 
 void Control::setText(std::string v) {
@@ -219,9 +234,9 @@ void Form::paint(const PaintOp& op) {
     if (!op.transparentKey && !op.pixels) {
         surface_.erase(std::remove_if(surface_.begin(), surface_.end(),
                                       [&](const PaintOp& o) {
-                                          double x = o.pixels ? o.x * 15 : o.x, y = o.pixels ? o.y * 15 : o.y;
-                                          double w = o.pixels ? o.width * 15 : o.width;
-                                          double h = o.pixels ? o.height * 15 : o.height;
+                                          auto twips = [&](double v) { return o.pixels ? toTwips(v) : v; };
+                                          double x = twips(o.x), y = twips(o.y);
+                                          double w = twips(o.width), h = twips(o.height);
                                           return x >= op.x && y >= op.y && x + w <= op.x + op.width &&
                                                  y + h <= op.y + op.height;
                                       }),
@@ -238,6 +253,13 @@ void Form::raiseClick(Control& c) {
 
 void Form::click(Control& c) {
     if (!c.shownOnScreen() || !c.usable()) return;
+    const KindHooks& hooks = kindHooks(c.kind());
+    if (hooks.leftPressed && hooks.leftReleased) {
+        // A kind that holds presses clicks through a whole left press and release.
+        hooks.leftPressed(c);
+        hooks.leftReleased(c, true, [&] { raiseClick(c); });
+        return;
+    }
     switch (c.kind()) {
     case Kind::OptionButton:
         c.setValue(true);
@@ -246,11 +268,6 @@ void Form::click(Control& c) {
     case Kind::CheckBox:
         c.setValue(!c.value());
         raiseClick(c);
-        break;
-    case Kind::SkinButton:
-        // A whole left press and release.
-        skin::press(c, MouseButton::Left);
-        releaseButton(c);
         break;
     case Kind::ComboBox:
     case Kind::Timer:
@@ -263,9 +280,10 @@ void Form::click(Control& c) {
 
 void Form::mouseDown(Control& c, MouseButton b, double x, double y) {
     if (!c.shownOnScreen() || !c.usable()) return;
-    if (c.kind() == Kind::SkinButton && b == MouseButton::Left) {
+    const KindHooks& hooks = kindHooks(c.kind());
+    if (hooks.leftPressed && hooks.leftReleased && b == MouseButton::Left) {
         pressed_ = &c;
-        skin::press(c, b);
+        hooks.leftPressed(c);
     }
     if (sink_) sink_->onMouseDown(c, b, x, y);
 }
@@ -277,18 +295,11 @@ void Form::mouseMove(Control& c, MouseButton held, double x, double y) {
 
 void Form::mouseUp(Control& c, MouseButton b, double x, double y) {
     if (sink_) sink_->onMouseUp(c, b, x, y);
-    if (c.kind() != Kind::SkinButton || b != MouseButton::Left || pressed_ != &c) return;
-    // A press followed by a release anywhere clicks the pressed button: the pointer's
-    // place at the release does not matter.
+    const KindHooks& hooks = kindHooks(c.kind());
+    if (!hooks.leftReleased || b != MouseButton::Left || pressed_ != &c) return;
+    // The release ends the held press wherever the pointer is now.
     pressed_ = nullptr;
-    if (c.shownOnScreen() && c.usable())
-        releaseButton(c);
-    else
-        skin::refresh(c); // hidden or disabled while held: the press is cancelled, no Click
-}
-
-void Form::releaseButton(Control& c) {
-    skin::release(c, [&] { raiseClick(c); });
+    hooks.leftReleased(c, c.shownOnScreen() && c.usable(), [&] { raiseClick(c); });
 }
 
 bool Form::keyPress(Control& c, char32_t ch) {
