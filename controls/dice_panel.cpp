@@ -35,7 +35,7 @@ void saveShared(const Control& c, PropertyBag& out, const Font& containerFont) {
 
 } // namespace
 
-namespace bord {
+namespace dice_panel {
 
 void initNew(Control& panel, const Font& containerFont) {
     initShared(panel, containerFont);
@@ -61,9 +61,9 @@ void save(const Control& panel, PropertyBag& out, const Font& containerFont) {
     out.write("Ime_tekucegg", panel.imeTekucegg(), std::string());
 }
 
-} // namespace bord
+} // namespace dice_panel
 
-namespace igrac {
+namespace token {
 
 void initNew(Control& token, const Font& containerFont) {
     initShared(token, containerFont);
@@ -80,6 +80,6 @@ void save(const Control& token, PropertyBag& out, const Font& containerFont) {
     out.write("Picture", token.picture(), Picture{});
 }
 
-} // namespace igrac
+} // namespace token
 
 } // namespace vz

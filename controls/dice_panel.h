@@ -9,7 +9,7 @@
 
 namespace vz {
 
-namespace bord {
+namespace dice_panel {
 
 // Children of the dice panel (twips, relative to the panel); the grey rounded backdrop
 // `Shape1` always fills the whole panel.
@@ -24,14 +24,14 @@ void initNew(Control& panel, const Font& containerFont);
 void load(Control& panel, const PropertyBag& saved, const Font& containerFont);
 void save(const Control& panel, PropertyBag& out, const Font& containerFont);
 
-} // namespace bord
+} // namespace dice_panel
 
-namespace igrac {
+namespace token {
 
 void initNew(Control& token, const Font& containerFont);
 void load(Control& token, const PropertyBag& saved, const Font& containerFont);
 void save(const Control& token, PropertyBag& out, const Font& containerFont);
 
-} // namespace igrac
+} // namespace token
 
 } // namespace vz

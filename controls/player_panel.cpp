@@ -1,7 +1,7 @@
 // player_panel.cpp: the player panel's defaults, loading and saving.
 #include "controls/player_panel.h"
 
-namespace vz::zaoba {
+namespace vz::player_panel {
 
 void initNew(Control& panel, const Font& hostFont) {
     panel.setBackColor(kSystemWindow);
@@ -11,9 +11,9 @@ void initNew(Control& panel, const Font& hostFont) {
     panel.setBackStyle(0);
     panel.setBorderStyle(0);
     panel.setPicture({});
-    panel.setImee("Label1");
-    panel.setKapitalLl("Label2");
-    panel.setJaile("# 3");
+    panel.setImee(kNameDefault);
+    panel.setKapitalLl(kCapitalDefault);
+    panel.setJaile(kJailNew);
     panel.setT1("");
     panel.setT2("");
     panel.setT3("");
@@ -27,13 +27,12 @@ void load(Control& panel, const PropertyBag& saved, const Font& hostFont) {
     panel.setBackStyle(saved.read("BackStyle", 0));
     panel.setBorderStyle(saved.read("BorderStyle", 0));
     panel.setPicture(saved.read("Picture", Picture{}));
-    panel.setKapitalLl(saved.read("Kapital_ll", "Label2"));
-    panel.setImee(saved.read("Imee", "Label1"));
+    panel.setKapitalLl(saved.read("Kapital_ll", kCapitalDefault));
+    panel.setImee(saved.read("Imee", kNameDefault));
     panel.setT2(saved.read("t2", ""));
     panel.setT1(saved.read("t1", ""));
     panel.setT3(saved.read("t3", ""));
-    // A new panel shows "# 3", but a saved one without the key shows "#".
-    panel.setJaile(saved.read("jaile", "#"));
+    panel.setJaile(saved.read("jaile", kJailDefault));
 }
 
 void save(const Control& panel, PropertyBag& out, const Font& hostFont) {
@@ -45,12 +44,12 @@ void save(const Control& panel, PropertyBag& out, const Font& hostFont) {
     out.write("BackStyle", panel.backStyle(), 0);
     out.write("BorderStyle", panel.borderStyle(), 0);
     out.write("Picture", panel.picture(), Picture{});
-    out.write("Kapital_ll", panel.kapitalLl(), std::string("Label2"));
-    out.write("Imee", panel.imee(), std::string("Label1"));
+    out.write("Kapital_ll", panel.kapitalLl(), std::string(kCapitalDefault));
+    out.write("Imee", panel.imee(), std::string(kNameDefault));
     out.write("t2", panel.t2(), none);
     out.write("t1", panel.t1(), none);
     out.write("t3", panel.t3(), none);
-    out.write("jaile", panel.jaile(), std::string("#"));
+    out.write("jaile", panel.jaile(), std::string(kJailDefault));
 }
 
 const std::string& toolTipAt(const Control& panel, double x, double y) {
@@ -62,4 +61,4 @@ const std::string& toolTipAt(const Control& panel, double x, double y) {
     return none;
 }
 
-} // namespace vz::zaoba
+} // namespace vz::player_panel

@@ -8,7 +8,7 @@
 #include "controls/property_bag.h"
 #include "ui/control.h"
 
-namespace vz::zaoba {
+namespace vz::player_panel {
 
 // The panel's parts, from the topmost down (twips, relative to the panel). The fill shape
 // `Shape1` always covers the whole panel.
@@ -18,6 +18,12 @@ inline constexpr Box kCapital{525, 650, 1215, 255};      // runs past the right 
 inline constexpr Box kName{525, 180, 1095, 255};
 
 inline constexpr Color kJailColour{192, 0, 0};
+// The panel's own texts until the window writes its name, capital and jail counter. A new
+// panel shows "# 3", but a saved one without the "jaile" key shows "#".
+inline constexpr const char* kNameDefault = "Label1";
+inline constexpr const char* kCapitalDefault = "Label2";
+inline constexpr const char* kJailNew = "# 3";
+inline constexpr const char* kJailDefault = "#";
 // Fill of a panel saved without a colour: the system's window background.
 inline constexpr Color kSystemWindow{255, 255, 255};
 
@@ -40,4 +46,4 @@ inline bool clickRaisedAt(double x, double y) {
 // The tooltip shown at a place of the panel, empty where there is none.
 const std::string& toolTipAt(const Control& panel, double x, double y);
 
-} // namespace vz::zaoba
+} // namespace vz::player_panel

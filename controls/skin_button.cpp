@@ -1,16 +1,38 @@
 // skin_button.cpp: the skinned button's pieces and its press, release and repaint rules.
 #include "controls/skin_button.h"
 
+#include "platform/twips.h"
+
 #include <cmath>
 
 namespace vz::skin {
+
+namespace {
+
+// The model's part of the button: every write of Enabled and every resize repaints it, and
+// it holds the left button's press until the release, which clicks it.
+[[maybe_unused]] const bool kHooksRegistered = registerKindHooks(
+    Kind::SkinButton, KindHooks{
+                          .enabledWritten = applyEnabled,
+                          .resized = refresh, // that paint also sets the height
+                          .leftPressed = [](Control& b) { press(b, MouseButton::Left); },
+                          .leftReleased =
+                              [](Control& b, bool usable, const std::function<void()>& raiseClick) {
+                                  if (usable)
+                                      release(b, raiseClick);
+                                  else
+                                      refresh(b); // hidden or disabled while held: cancelled, no Click
+                              },
+                      });
+
+} // namespace
 
 int roundHalfEven(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
 int widthPixels(double twips) {
-    return roundHalfEven(twips / 15.0);
+    return roundHalfEven(toPixels(twips));
 }
 
 std::vector<Piece> pieces(int widthPx, const Look& look) {
@@ -18,7 +40,7 @@ std::vector<Piece> pieces(int widthPx, const Look& look) {
     out.push_back({look.leftCap, 0, kLeftCapWidth});
     // As many tiles as fit the width rounded, starting after the cap; the last ones may
     // lie partly or wholly past the edge, and the right cap covers the ends of the rest.
-    int n = std::abs(roundHalfEven(widthPx / 15.0));
+    int n = std::abs(roundHalfEven(widthPx / static_cast<double>(kTileWidth)));
     for (int i = 1; i <= n; ++i)
         out.push_back({look.middleTile, kTileWidth * i, kTileWidth});
     out.push_back({look.rightCap, roundHalfEven(widthPx - 16.0), kRightCapWidth});

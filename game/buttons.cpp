@@ -6,7 +6,10 @@ namespace vz {
 
 void Vendaria::ShowJailTurns(int p) {
     if (p < 1 || p > 4) return;
-    C("Picture1", p).setJaile(JailTurns[p] == 0 ? std::string() : "# " + std::to_string(JailTurns[p] - 1));
+    C("Picture1", p)
+        .setJaile(JailTurns[p] == 0
+                      ? std::string()
+                      : lang::text(lang::Txt::JailMarkPrefix, 0) + std::to_string(JailTurns[p] - 1));
 }
 
 void Vendaria::SyncButtonsEnabled() {

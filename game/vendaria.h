@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/performance_timer.h"
+#include "lang/texts.h"
 #include "platform/platform.h"
 #include "ui/control.h"
 
@@ -24,7 +25,7 @@ inline constexpr double kStepMicros = 25000;    // shortest step of a walk
 inline constexpr int kWalkInterval = 50;        // ms between arming a walk and its start
 inline constexpr int kNotOwnable = 127;
 inline constexpr int kLanded = 7;               // bank's field the current player stopped on
-inline constexpr const char* kTitle = "Vendaria ZUR v5.26  by the Vendaria ZUR team";
+inline const std::string kTitle = lang::windowTitle();
 inline constexpr const char* kHomePage = "https://vendaria-zur.example.org/";
 
 template <class T> using PerField = std::array<T, kFields + 1>;

@@ -99,8 +99,8 @@ constexpr Row kRows[] = {
      "Renta za struju ili vodu 20, a za oboje 100!"},
 
     // Texts that no language changes
-    {Txt::Title, "Vendaria ZUR v5.26", "Vendaria ZUR v5.26"},
     {Txt::TitleBy, "Vendaria ZUR v5.26  by ", "Vendaria ZUR v5.26  by "},
+    {Txt::Author, "the Vendaria ZUR team", "the Vendaria ZUR team"},
     {Txt::HomePageLink, "Vendaria ZUR HomePage", "Vendaria ZUR HomePage"},
     {Txt::Ok, "OK", "OK"},
     {Txt::LangEnglish, "English", "English"},
@@ -113,10 +113,6 @@ constexpr Row kRows[] = {
     {Txt::CapLabel2_15, "  150", "  150"},
     {Txt::PanelPlayer, " Player", " Player"},
     {Txt::JailMarkPrefix, "# ", "# "},
-    {Txt::PanelImeInitial, "Label1", "Label1"},
-    {Txt::PanelKapitalInitial, "Label2", "Label2"},
-    {Txt::PanelJailInitial, "# 3", "# 3"},
-    {Txt::PanelJailDefault, "#", "#"},
 };
 
 constexpr std::size_t kTxtCount = static_cast<std::size_t>(Txt::Count);
@@ -344,6 +340,10 @@ std::string utilityRent(int languageIndex, long long amount, const std::string& 
 std::string mustLeaveJail(int languageIndex, const std::string& playerName) {
     const int c = column(languageIndex);
     return kMustLeaveJail[0][c] + trimBlanks(playerName) + kMustLeaveJail[1][c];
+}
+
+std::string windowTitle() {
+    return text(Txt::TitleBy, kEnglish) + text(Txt::Author, kEnglish);
 }
 
 std::string defaultPlayerName(int languageIndex, int n) {

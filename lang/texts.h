@@ -79,8 +79,8 @@ enum class Txt {
     Label11Rule, // the utility rent rule
 
     // Texts that no language changes: the same in both columns
-    Title,        // the program's title
-    TitleBy,      // the title strip's text, followed by the author's name
+    TitleBy, // the title, followed by the author's name (windowTitle)
+    Author,
     HomePageLink, // Label1 on the setup panel
     Ok,           // zatvok, Prihvati_p, Pocetak
     LangEnglish,  // Combo1 item 0
@@ -90,13 +90,9 @@ enum class Txt {
     CapLabel2_12,
     CapLabel2_13,
     CapLabel2_14,
-    CapLabel2_15,    // utility price
-    PanelPlayer,     // start of a player's panel name when the name box was left empty
-    JailMarkPrefix,  // the jail counter on a player panel: this, then the digits
-    PanelImeInitial, // player panel texts until the window writes them
-    PanelKapitalInitial,
-    PanelJailInitial, // a new panel
-    PanelJailDefault, // a panel loaded without its jail text
+    CapLabel2_15,   // utility price
+    PanelPlayer,    // start of a player's panel name when the name box was left empty
+    JailMarkPrefix, // the jail counter on a player panel: this, then the digits
 
     Count // not a text: the number of ids above
 };
@@ -118,6 +114,9 @@ std::string countryRent(int languageIndex, long long amount, const std::string& 
 std::string transportRent(int languageIndex, const std::string& ownerName, long long amount, int count);
 std::string utilityRent(int languageIndex, long long amount, const std::string& ownerName);
 std::string mustLeaveJail(int languageIndex, const std::string& playerName);
+
+// The window's title and the title strip's text: "Vendaria ZUR v5.26  by " and the author.
+std::string windowTitle();
 
 // The name box default at start-up: "Player 1" or "Igrač 1".
 std::string defaultPlayerName(int languageIndex, int n);

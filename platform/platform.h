@@ -3,6 +3,8 @@
 // tests, where a virtual clock, scripted dice and an in-memory settings store stand in.
 #pragma once
 
+#include "platform/twips.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -79,12 +81,12 @@ struct ScreenArea {
     double left = 0, top = 0, width = 0, height = 0;
 };
 
+// The screen's size in twips (platform/twips.h: 15 to a logical pixel on every screen).
 class Screen {
 public:
     virtual ~Screen() = default;
     virtual double widthTwips() = 0;
     virtual double heightTwips() = 0;
-    virtual double twipsPerPixel() = 0;
     // The part of the screen that windows may use (the screen less its task bar and panels),
     // in the coordinates the window is placed in.
     virtual ScreenArea availableTwips() = 0;

@@ -1,10 +1,12 @@
 // control.cpp: property storage, change notification and the event rules of each kind.
 #include "ui/control.h"
 
-#include "controls/skin_button.h"
 #include "lang/text_util.h"
+#include "lang/utf8.h"
+#include "platform/twips.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace vz {
@@ -21,37 +23,59 @@ std::string key(std::string_view name, int index) {
 // Characters, not bytes: a name box holds eight letters whatever their encoding.
 std::string cutToChars(const std::string& s, int maxChars) {
     if (maxChars <= 0) return s;
-    std::size_t i = 0;
-    int n = 0;
-    while (i < s.size()) {
-        if (n == maxChars) return s.substr(0, i);
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        i = std::min(s.size(), i + len);
-        ++n;
-    }
-    return s;
+    return s.substr(0, utf8::prefixBytes(s, static_cast<std::size_t>(maxChars)));
+}
+
+constexpr std::size_t kKindCount = static_cast<std::size_t>(Kind::SkinButton) + 1; // the last kind
+
+std::array<KindHooks, kKindCount>& hookTable() {
+    static std::array<KindHooks, kKindCount> table;
+    return table;
 }
 
 } // namespace
 
+bool registerKindHooks(Kind k, const KindHooks& hooks) {
+    hookTable().at(static_cast<std::size_t>(k)) = hooks;
+    return true;
+}
+
+const KindHooks& kindHooks(Kind k) {
+    return hookTable().at(static_cast<std::size_t>(k));
+}
+
 const char* kindName(Kind k) {
     switch (k) {
-    case Kind::Form: return "form";
-    case Kind::Label: return "label";
-    case Kind::Image: return "image";
-    case Kind::PictureBox: return "picture box";
-    case Kind::OptionButton: return "option button";
-    case Kind::CheckBox: return "check box";
-    case Kind::TextBox: return "text box";
-    case Kind::ComboBox: return "drop-down list";
-    case Kind::Frame: return "frame";
-    case Kind::Shape: return "shape";
-    case Kind::Timer: return "timer";
-    case Kind::PlayerPanel: return "player panel";
-    case Kind::DicePanel: return "dice panel";
-    case Kind::Token: return "token";
-    case Kind::SkinButton: return "skinned button";
+    case Kind::Form:
+        return "form";
+    case Kind::Label:
+        return "label";
+    case Kind::Image:
+        return "image";
+    case Kind::PictureBox:
+        return "picture box";
+    case Kind::OptionButton:
+        return "option button";
+    case Kind::CheckBox:
+        return "check box";
+    case Kind::TextBox:
+        return "text box";
+    case Kind::ComboBox:
+        return "drop-down list";
+    case Kind::Frame:
+        return "frame";
+    case Kind::Shape:
+        return "shape";
+    case Kind::Timer:
+        return "timer";
+    case Kind::PlayerPanel:
+        return "player panel";
+    case Kind::DicePanel:
+        return "dice panel";
+    case Kind::Token:
+        return "token";
+    case Kind::SkinButton:
+        return "skinned button";
     }
     return "?";
 }
@@ -63,13 +87,15 @@ std::string Control::fullName() const {
     return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
 }
 
-void Control::notify(Prop p) { form_.changed(*this, p); }
+void Control::notify(Prop p) {
+    form_.changed(*this, p);
+}
 
-#define VZ_SETTER(Name, member, prop)                                                                            \
-    void Control::Name(decltype(member) v) {                                                                    \
-        if (member == v) return;                                                                                \
-        member = std::move(v);                                                                                  \
-        notify(Prop::prop);                                                                                     \
+#define VZ_SETTER(Name, member, prop)                                                                        \
+    void Control::Name(decltype(member) v) {                                                                 \
+        if (member == v) return;                                                                             \
+        member = std::move(v);                                                                               \
+        notify(Prop::prop);                                                                                  \
     }
 
 VZ_SETTER(setVisible, visible_, Visible)
@@ -100,8 +126,7 @@ void Control::setEnabled(bool v) {
         enabled_ = v;
         notify(Prop::Enabled);
     }
-    // A skinned button carries every write of its Enabled over to its look.
-    if (kind_ == Kind::SkinButton) skin::applyEnabled(*this);
+    if (auto hook = kindHooks(kind_).enabledWritten) hook(*this);
 }
 
 void Control::move(double left, double top, double width, double height) {
@@ -112,8 +137,7 @@ void Control::move(double left, double top, double width, double height) {
     width_ = width;
     height_ = height;
     notify(Prop::Geometry);
-    // A skinned button repaints at every resize (and that paint sets its height).
-    if (resized && kind_ == Kind::SkinButton) skin::refresh(*this);
+    if (auto hook = kindHooks(kind_).resized; hook && resized) hook(*this);
 }
 
 void Control::setText(std::string v) {
@@ -172,7 +196,9 @@ bool Control::usable() const {
 
 // ---------------------------------------------------------------------------------------
 
-Form::Form() { add("frmVendaria", -1, Kind::Form, nullptr); }
+Form::Form() {
+    add("frmVendaria", -1, Kind::Form, nullptr);
+}
 
 Control& Form::add(std::string name, int index, Kind kind, Control* parent) {
     auto k = key(name, index);
@@ -199,7 +225,8 @@ void Form::removeObserver(FormObserver* o) {
 }
 
 void Form::changed(Control& c, Prop p) {
-    for (FormObserver* o : observers_) o->propertyChanged(c, p);
+    for (FormObserver* o : observers_)
+        o->propertyChanged(c, p);
 }
 
 void Form::paint(const PaintOp& op) {
@@ -208,16 +235,17 @@ void Form::paint(const PaintOp& op) {
     if (!op.transparentKey && !op.pixels) {
         surface_.erase(std::remove_if(surface_.begin(), surface_.end(),
                                       [&](const PaintOp& o) {
-                                          double x = o.pixels ? o.x * 15 : o.x, y = o.pixels ? o.y * 15 : o.y;
-                                          double w = o.pixels ? o.width * 15 : o.width;
-                                          double h = o.pixels ? o.height * 15 : o.height;
+                                          auto twips = [&](double v) { return o.pixels ? toTwips(v) : v; };
+                                          double x = twips(o.x), y = twips(o.y);
+                                          double w = twips(o.width), h = twips(o.height);
                                           return x >= op.x && y >= op.y && x + w <= op.x + op.width &&
                                                  y + h <= op.y + op.height;
                                       }),
                        surface_.end());
     }
     surface_.push_back(op);
-    for (FormObserver* o : observers_) o->surfacePainted(op);
+    for (FormObserver* o : observers_)
+        o->surfacePainted(op);
 }
 
 void Form::raiseClick(Control& c) {
@@ -226,6 +254,13 @@ void Form::raiseClick(Control& c) {
 
 void Form::click(Control& c) {
     if (!c.shownOnScreen() || !c.usable()) return;
+    const KindHooks& hooks = kindHooks(c.kind());
+    if (hooks.leftPressed && hooks.leftReleased) {
+        // A kind that holds presses clicks through a whole left press and release.
+        hooks.leftPressed(c);
+        hooks.leftReleased(c, true, [&] { raiseClick(c); });
+        return;
+    }
     switch (c.kind()) {
     case Kind::OptionButton:
         c.setValue(true);
@@ -234,11 +269,6 @@ void Form::click(Control& c) {
     case Kind::CheckBox:
         c.setValue(!c.value());
         raiseClick(c);
-        break;
-    case Kind::SkinButton:
-        // A whole left press and release.
-        skin::press(c, MouseButton::Left);
-        releaseButton(c);
         break;
     case Kind::ComboBox:
     case Kind::Timer:
@@ -251,9 +281,10 @@ void Form::click(Control& c) {
 
 void Form::mouseDown(Control& c, MouseButton b, double x, double y) {
     if (!c.shownOnScreen() || !c.usable()) return;
-    if (c.kind() == Kind::SkinButton && b == MouseButton::Left) {
+    const KindHooks& hooks = kindHooks(c.kind());
+    if (hooks.leftPressed && hooks.leftReleased && b == MouseButton::Left) {
         pressed_ = &c;
-        skin::press(c, b);
+        hooks.leftPressed(c);
     }
     if (sink_) sink_->onMouseDown(c, b, x, y);
 }
@@ -265,18 +296,11 @@ void Form::mouseMove(Control& c, MouseButton held, double x, double y) {
 
 void Form::mouseUp(Control& c, MouseButton b, double x, double y) {
     if (sink_) sink_->onMouseUp(c, b, x, y);
-    if (c.kind() != Kind::SkinButton || b != MouseButton::Left || pressed_ != &c) return;
-    // A press followed by a release anywhere clicks the pressed button: the pointer's
-    // place at the release does not matter.
+    const KindHooks& hooks = kindHooks(c.kind());
+    if (!hooks.leftReleased || b != MouseButton::Left || pressed_ != &c) return;
+    // The release ends the held press wherever the pointer is now.
     pressed_ = nullptr;
-    if (c.shownOnScreen() && c.usable())
-        releaseButton(c);
-    else
-        skin::refresh(c); // hidden or disabled while held: the press is cancelled, no Click
-}
-
-void Form::releaseButton(Control& c) {
-    skin::release(c, [&] { raiseClick(c); });
+    hooks.leftReleased(c, c.shownOnScreen() && c.usable(), [&] { raiseClick(c); });
 }
 
 bool Form::keyPress(Control& c, char32_t ch) {
@@ -297,25 +321,10 @@ void Form::typeChars(Control& c, std::u32string_view chars) {
     for (char32_t ch : chars) {
         if (!keyPress(c, ch)) continue;
         std::string t = c.text();
-        if (ch == 8) {
-            // Backspace removes the last character.
-            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
-            if (!t.empty()) t.pop_back();
-        } else if (ch < 0x80) {
-            t += static_cast<char>(ch);
-        } else if (ch < 0x800) {
-            t += static_cast<char>(0xC0 | (ch >> 6));
-            t += static_cast<char>(0x80 | (ch & 0x3F));
-        } else if (ch < 0x10000) {
-            t += static_cast<char>(0xE0 | (ch >> 12));
-            t += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            t += static_cast<char>(0x80 | (ch & 0x3F));
-        } else {
-            t += static_cast<char>(0xF0 | (ch >> 18));
-            t += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-            t += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            t += static_cast<char>(0x80 | (ch & 0x3F));
-        }
+        if (ch == 8)
+            t.resize(utf8::withoutLastBytes(t)); // backspace removes the last character
+        else
+            utf8::append(t, ch);
         typeText(c, t);
     }
 }

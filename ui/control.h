@@ -50,14 +50,14 @@ struct Font {
 // The stores that pictures are copied from. A picture is a value: a store and an index.
 enum class Store : std::uint8_t {
     None,
-    ZutaKocka,  // die faces 1..6
-    VlasnikIm,  // owner marks 0..4
-    HipotIm,    // mortgage marks 0..1
-    ObjektiH,   // building strips for the top and bottom rows 0..5 (0 empty)
-    ObjektiV,   // building strips for the side columns 0..5 (0 empty)
-    Token,      // the players' token faces 1..4
-    Dio,        // board artwork 0..7
-    Title,      // title strip pieces (see TitlePiece)
+    ZutaKocka, // die faces 1..6
+    VlasnikIm, // owner marks 0..4
+    HipotIm,   // mortgage marks 0..1
+    ObjektiH,  // building strips for the top and bottom rows 0..5 (0 empty)
+    ObjektiV,  // building strips for the side columns 0..5 (0 empty)
+    Token,     // the players' token faces 1..4
+    Dio,       // board artwork 0..7
+    Title,     // title strip pieces (see TitlePiece)
 };
 
 enum TitlePiece : int { TitleLeft = 0, TitleMiddle = 1, TitleRight = 2, TitleMin = 3, TitleClose = 4 };
@@ -112,16 +112,40 @@ struct ButtonFace {
 enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
 
 class Form;
+class Control;
+
+// What a kind of control does beyond keeping its properties. The model knows only these
+// hooks; a custom control that needs more registers its own (controls/skin_button.cpp).
+// Every hook is optional.
+struct KindHooks {
+    // Every write of Enabled, whether it changed the value or not.
+    void (*enabledWritten)(Control&) = nullptr;
+    // A change of width or height.
+    void (*resized)(Control&) = nullptr;
+    // The left button went down on the shown and usable control. A kind with this hook and
+    // `leftReleased` holds the press: the left release that follows, wherever the pointer
+    // is, ends it, and a click is such a press and release.
+    void (*leftPressed)(Control&) = nullptr;
+    // The held press ends. `usable` says whether the control is still shown and usable;
+    // only then may the hook raise the control's Click through `raiseClick`.
+    void (*leftReleased)(Control&, bool usable, const std::function<void()>& raiseClick) = nullptr;
+};
+
+// Gives a kind its hooks, once, when the program starts. Returns true, so that a file can
+// register from the initialiser of a constant.
+bool registerKindHooks(Kind k, const KindHooks& hooks);
+const KindHooks& kindHooks(Kind k);
 
 // One control. A property returns the last value written; writing one tells the observers.
 class Control {
-public:
+  public:
     Control(Form& form, std::string name, int index, Kind kind, Control* parent);
 
     const std::string& name() const { return name_; }
-    int index() const { return index_; }   // -1 when not part of a control array
+    int index() const { return index_; } // -1 when not part of a control array
     Kind kind() const { return kind_; }
     Control* parent() const { return parent_; }
+    Form& form() const { return form_; }
     const std::vector<Control*>& children() const { return children_; }
     std::string fullName() const; // "Picture1(3)"
 
@@ -180,11 +204,11 @@ public:
     void setMaxLength(int n) { maxLength_ = n; }
 
     // Look details that never change during the game.
-    bool framed = false;     // thin single-line frame
+    bool framed = false;      // thin single-line frame
     bool transparent = false; // transparent background (labels)
-    bool stretch = false;    // picture stretched to the control's size
+    bool stretch = false;     // picture stretched to the control's size
     bool wordWrap = false;
-    int alignment = 0;       // 0 left, 1 right, 2 centre
+    int alignment = 0; // 0 left, 1 right, 2 centre
 
     // Custom control properties, under their own spellings.
     const std::string& imee() const { return imee_; }
@@ -214,7 +238,7 @@ public:
     const ButtonFace& face() const { return face_; }
     void setFace(ButtonFace v);
 
-private:
+  private:
     friend class Form;
     void notify(Prop p);
 
@@ -245,16 +269,16 @@ private:
 
 // One operation on the window's persistent drawing surface (the board artwork).
 struct PaintOp {
-    Picture picture;        // a Dio(n) store
-    double x = 0, y = 0;    // twips, or pixels when `pixels`
+    Picture picture;     // a Dio(n) store
+    double x = 0, y = 0; // twips, or pixels when `pixels`
     double width = 0, height = 0;
-    bool pixels = false;    // the transparent copies work in pixels of the surface
+    bool pixels = false;         // the transparent copies work in pixels of the surface
     bool transparentKey = false; // leave out pixels of the key colour RGB (64, 0, 0)
 };
 
 // Told about every property change and every paint on the surface. Reading never notifies.
 class FormObserver {
-public:
+  public:
     virtual ~FormObserver() = default;
     virtual void propertyChanged(Control& c, Prop p) = 0;
     virtual void surfacePainted(const PaintOp&) {}
@@ -262,7 +286,7 @@ public:
 
 // Receives the events of the controls: the game's handlers.
 class EventSink {
-public:
+  public:
     virtual ~EventSink() = default;
     virtual void onClick(Control&) {}
     virtual void onMouseDown(Control&, MouseButton, double /*x*/, double /*y*/) {}
@@ -278,7 +302,7 @@ public:
 
 // The main window frmVendaria: the tree of controls, built once from the control table.
 class Form {
-public:
+  public:
     Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -307,7 +331,7 @@ public:
     void mouseDown(Control& c, MouseButton b, double x, double y);
     void mouseMove(Control& c, MouseButton held, double x, double y);
     void mouseUp(Control& c, MouseButton b, double x, double y);
-    bool keyPress(Control& c, char32_t ch);          // false when the character was swallowed
+    bool keyPress(Control& c, char32_t ch);                // false when the character was swallowed
     void typeText(Control& c, const std::string& newText); // the box's whole text after an edit
     void gotFocus(Control& c);
     void tick(Control& timer);
@@ -317,7 +341,7 @@ public:
     // Convenience for tests: type characters one by one through the key filter.
     void typeChars(Control& c, std::u32string_view chars);
 
-private:
+  private:
     friend class Control;
     void changed(Control& c, Prop p);
     void raiseClick(Control& c);
@@ -327,8 +351,7 @@ private:
     std::vector<FormObserver*> observers_;
     EventSink* sink_ = nullptr;
     std::vector<PaintOp> surface_;
-    Control* pressed_ = nullptr; // the skinned button held down by the left button
-    void releaseButton(Control& c);
+    Control* pressed_ = nullptr; // the control holding the left button's press (KindHooks)
 };
 
 } // namespace vz

@@ -5,6 +5,8 @@
 #include "controls/dice_panel.h"
 #include "controls/player_panel.h"
 #include "controls/skin_button.h"
+#include "lang/texts.h"
+#include "ui/picture_stores.h"
 
 #include <array>
 #include <string_view>
@@ -26,6 +28,19 @@ enum Flags : unsigned {
     Centre = 256,
 };
 
+// A row's fixed text: one of the game's texts that no language changes, or none. Texts
+// live in the text tables only: a row that spells one out does not compile.
+struct Caption {
+    lang::Txt id = lang::Txt::Count;
+    constexpr Caption(lang::Txt text) : id(text) {}
+    consteval Caption(const char* none) {
+        if (none[0] != '\0') throw "a fixed text belongs in the text tables";
+    }
+    bool empty() const { return id == lang::Txt::Count; }
+    // The same in both languages.
+    const std::string& text() const { return lang::text(id, 0); }
+};
+
 struct Row {
     std::string_view name;
     int index;
@@ -36,9 +51,11 @@ struct Row {
     Color back;
     Color fore;
     unsigned flags;
-    std::string_view caption; // fixed text; texts of the language switch are set at start-up
+    Caption caption; // fixed text; texts of the language switch are set at start-up
     int maxLength = 0;
 };
+
+using lang::Txt;
 
 constexpr Color W = kWhite, S = kSilver, G = kLightGrey, Y = kLightYellow, K = kBlack;
 constexpr std::string_view F = "frmVendaria";
@@ -87,15 +104,15 @@ constexpr Row kRows[] = {
     {"Slicica", 2, Kind::Image, "Picture3", -1, 1755, 450, 300, 300, W, K, Framed, ""},
     {"Slicica", 3, Kind::Image, "Picture3", -1, 1755, 810, 300, 300, W, K, Framed, ""},
     {"Slicica", 4, Kind::Image, "Picture3", -1, 1755, 1170, 300, 300, W, K, Framed, ""},
-    {"Ime_ID", 1, Kind::TextBox, "Picture3", -1, 2115, 60, 1335, 315, W, K, Bold, "Player 1", 8},
-    {"Ime_ID", 2, Kind::TextBox, "Picture3", -1, 2115, 435, 1335, 315, W, K, Bold, "Player 2", 8},
-    {"Ime_ID", 3, Kind::TextBox, "Picture3", -1, 2115, 795, 1335, 315, W, K, Bold, "Player 3", 8},
-    {"Ime_ID", 4, Kind::TextBox, "Picture3", -1, 2115, 1155, 1335, 315, W, K, Bold, "Player 4", 8},
+    {"Ime_ID", 1, Kind::TextBox, "Picture3", -1, 2115, 60, 1335, 315, W, K, Bold, "", 8},
+    {"Ime_ID", 2, Kind::TextBox, "Picture3", -1, 2115, 435, 1335, 315, W, K, Bold, "", 8},
+    {"Ime_ID", 3, Kind::TextBox, "Picture3", -1, 2115, 795, 1335, 315, W, K, Bold, "", 8},
+    {"Ime_ID", 4, Kind::TextBox, "Picture3", -1, 2115, 1155, 1335, 315, W, K, Bold, "", 8},
     {"Combo1", -1, Kind::ComboBox, "Picture3", -1, 75, 1170, 1455, 315, W, K, None, ""},
     {"pravila", -1, Kind::CheckBox, "Picture3", -1, 75, 1545, 1695, 255, S, K, None, ""},
-    {"Label1", -1, Kind::Label, "Picture3", -1, 120, 1800, 2655, 255, S, kBlue, Transparent | Bold | Underline,
-     "Vendaria ZUR HomePage"},
-    {"Pocetak", -1, Kind::SkinButton, "Picture3", -1, 2615, 1695, 855, 375, S, K, None, "OK"},
+    {"Label1", -1, Kind::Label, "Picture3", -1, 120, 1800, 2655, 255, S, kBlue,
+     Transparent | Bold | Underline, Txt::HomePageLink},
+    {"Pocetak", -1, Kind::SkinButton, "Picture3", -1, 2615, 1695, 855, 375, S, K, None, Txt::Ok},
     // country information
     {"Info_terena", -1, Kind::PictureBox, "Podloga", -1, 90, 5680, 4215, 2415, S, K, None, ""},
     {"Grad_ID", -1, Kind::Label, "Info_terena", -1, 90, 90, 1215, 285, W, K, Framed | Bold, ""},
@@ -132,23 +149,23 @@ constexpr Row kRows[] = {
     {"Vlasnik_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 120, 300, 300, S, K, Stretch, ""},
     {"Hipoteka_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 480, 300, 300, S, K, Stretch, ""},
     {"Label2", 3, Kind::Label, "Info_sredstva", -1, 2220, 120, 1095, 255, S, K, Framed, ""},
-    {"Label2", 4, Kind::Label, "Info_sredstva", -1, 2820, 480, 495, 255, S, K, Framed, "  200"},
+    {"Label2", 4, Kind::Label, "Info_sredstva", -1, 2820, 480, 495, 255, S, K, Framed, Txt::CapLabel2_4},
     {"Frame4", -1, Kind::Frame, "Info_sredstva", -1, 120, 905, 2775, 1335, S, K, None, ""},
     {"Label2", 5, Kind::Label, "Frame4", -1, 240, 360, 2295, 255, S, K, None, ""},
     {"Label2", 6, Kind::Label, "Frame4", -1, 240, 720, 495, 255, S, K, Framed, ""},
     {"Label2", 7, Kind::Label, "Frame4", -1, 240, 960, 495, 255, S, K, Framed, ""},
     {"Label2", 8, Kind::Label, "Frame4", -1, 1560, 720, 495, 255, S, K, Framed, ""},
     {"Label2", 9, Kind::Label, "Frame4", -1, 1560, 960, 495, 255, S, K, Framed, ""},
-    {"Label2", 10, Kind::Label, "Frame4", -1, 720, 720, 495, 255, S, K, Framed, "  25"},
-    {"Label2", 12, Kind::Label, "Frame4", -1, 720, 960, 495, 255, S, K, Framed, "  50"},
-    {"Label2", 13, Kind::Label, "Frame4", -1, 2040, 720, 495, 255, S, K, Framed, "  100"},
-    {"Label2", 14, Kind::Label, "Frame4", -1, 2040, 960, 495, 255, S, K, Framed, "  200"},
+    {"Label2", 10, Kind::Label, "Frame4", -1, 720, 720, 495, 255, S, K, Framed, Txt::CapLabel2_10},
+    {"Label2", 12, Kind::Label, "Frame4", -1, 720, 960, 495, 255, S, K, Framed, Txt::CapLabel2_12},
+    {"Label2", 13, Kind::Label, "Frame4", -1, 2040, 720, 495, 255, S, K, Framed, Txt::CapLabel2_13},
+    {"Label2", 14, Kind::Label, "Frame4", -1, 2040, 960, 495, 255, S, K, Framed, Txt::CapLabel2_14},
     // utility information
     {"Info_VS", -1, Kind::PictureBox, "Podloga", -1, 90, 6529, 2535, 1575, S, K, None, ""},
     {"Naziv_VS", -1, Kind::Label, "Info_VS", -1, 120, 120, 1095, 285, W, K, Framed | Bold, ""},
     {"Vlasnik_VS", -1, Kind::Image, "Info_VS", -1, 1320, 120, 300, 300, S, K, Stretch, ""},
     {"Hipoteka_VS", -1, Kind::Image, "Info_VS", -1, 1320, 480, 300, 300, S, K, Stretch, ""},
-    {"Label2", 15, Kind::Label, "Info_VS", -1, 1874, 120, 495, 255, S, K, Framed, "  150"},
+    {"Label2", 15, Kind::Label, "Info_VS", -1, 1874, 120, 495, 255, S, K, Framed, Txt::CapLabel2_15},
     {"Label11", -1, Kind::Label, "Info_VS", -1, 240, 960, 1935, 495, S, K, Wrap, ""},
     // business panel (the player's menu)
     {"Posao_podloga", -1, Kind::PictureBox, "Podloga", -1, 4575, 4410, 3525, 3690, S, K, None, ""},
@@ -170,7 +187,7 @@ constexpr Row kRows[] = {
     {"Cifra", -1, Kind::TextBox, "Frame5", -1, 2190, 480, 975, 285, W, K, None, "", 5},
     {"Posao_op", 6, Kind::OptionButton, "Frame5", -1, 165, 1785, 1695, 195, S, K, None, ""},
     {"Posao_op", 5, Kind::OptionButton, "Frame5", -1, 165, 2010, 1215, 195, S, K, None, ""},
-    {"Prihvati_p", -1, Kind::SkinButton, "Frame5", -1, 2400, 2010, 855, 375, S, K, None, "OK"},
+    {"Prihvati_p", -1, Kind::SkinButton, "Frame5", -1, 2400, 2010, 855, 375, S, K, None, Txt::Ok},
     // help panel, with the hidden board artwork stores
     {"Picture6", -1, Kind::PictureBox, "Podloga", -1, 90, 4675, 7995, 3400, Y, K, None, ""},
     {"Dio", 0, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, W, K, Hidden, ""},
@@ -182,7 +199,7 @@ constexpr Row kRows[] = {
     {"Dio", 6, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 450, kOverlayKey, K, Hidden, ""},
     {"Dio", 7, Kind::PictureBox, "Picture6", -1, 0, 0, 195, 8220, W, K, Hidden, ""},
     {"Label14", -1, Kind::Label, "Picture6", -1, 240, 295, 7510, 2935, Y, kBlue, Transparent | Wrap, ""},
-    {"zatvok", -1, Kind::SkinButton, "Picture6", -1, 7230, 2955, 675, 360, Y, K, None, "OK"},
+    {"zatvok", -1, Kind::SkinButton, "Picture6", -1, 7230, 2955, 675, 360, Y, K, None, Txt::Ok},
     // the four main buttons lie on the dice panel, topmost of all
     {"novaigra", -1, Kind::SkinButton, "Podloga", -1, 240, 840, 1095, 375, S, K, None, ""},
     {"pomocic", -1, Kind::SkinButton, "Podloga", -1, 1440, 840, 975, 375, S, K, None, ""},
@@ -237,12 +254,12 @@ void apply(Control& c, const Row& r) {
     // the control's own defaults.
     if (r.kind == Kind::SkinButton) {
         PropertyBag saved;
-        if (!r.caption.empty()) saved.set("Caption", std::string(r.caption));
+        if (!r.caption.empty()) saved.set("Caption", r.caption.text());
         skin::load(c, saved);
         return;
     }
     if (r.kind == Kind::DicePanel) {
-        bord::load(c, PropertyBag().set("BackColor", r.back), Font{});
+        dice_panel::load(c, PropertyBag().set("BackColor", r.back), Font{});
         return;
     }
     c.setBackColor(r.back);
@@ -260,9 +277,9 @@ void apply(Control& c, const Row& r) {
     if (r.maxLength) c.setMaxLength(r.maxLength);
     if (!r.caption.empty()) {
         if (r.kind == Kind::TextBox)
-            c.setText(std::string(r.caption));
+            c.setText(r.caption.text());
         else
-            c.setCaption(std::string(r.caption));
+            c.setCaption(r.caption.text());
     }
 }
 
@@ -299,7 +316,7 @@ void BuildWindow(Form& form) {
         o.stretch = true;
     }
     for (int k = 1; k <= 6; ++k) {
-        Control& d = form.add("Zuta_kocka", k, Kind::Image, &root);
+        Control& d = form.add(storeNames(Store::ZutaKocka).name, k, Kind::Image, &root);
         d.move(6960 + 120 * (k - 1), 1680, 360, 360);
         d.setPicture({Store::ZutaKocka, k});
         d.setVisible(false);
@@ -312,27 +329,29 @@ void BuildWindow(Form& form) {
     for (int t = 0; t < 4; ++t) {
         Control& tok = form.add("Igracx", t, Kind::Token, &root);
         tok.move(0, 12000, 270, 270);
-        igrac::load(tok, PropertyBag().set("Picture", Picture{Store::Token, t + 1}), Font{});
+        token::load(tok, PropertyBag().set("Picture", Picture{Store::Token, t + 1}), Font{});
     }
 
     for (const Row& r : kRows) {
         Control* parent = r.parent == F ? &root : &form.get(r.parent, r.parentIndex);
         apply(form.add(std::string(r.name), r.index, r.kind, parent), r);
     }
+    // The name boxes hold the English names until the language switch writes them.
+    for (int n = 1; n <= 4; ++n)
+        form.get("Ime_ID", n).setText(lang::defaultPlayerName(0, n));
 
-    // Pictures of the stores and the title strip.
-    for (int i = 0; i <= 4; ++i) form.get("Vlasnik_im", i).setPicture({Store::VlasnikIm, i});
-    for (int i = 0; i <= 1; ++i) form.get("Hipot_im", i).setPicture({Store::HipotIm, i});
-    for (int i = 1; i <= 5; ++i) {
-        form.get("Objekti_h", i).setPicture({Store::ObjektiH, i});
-        form.get("Objekti_v", i).setPicture({Store::ObjektiV, i});
-    }
-    for (int i = 0; i <= 7; ++i) form.get("Dio", i).setPicture({Store::Dio, i});
-    form.get("ul").setPicture({Store::Title, TitleLeft});
-    form.get("um").setPicture({Store::Title, TitleMiddle});
-    form.get("ur").setPicture({Store::Title, TitleRight});
-    form.get("min").setPicture({Store::Title, TitleMin});
-    form.get("clos").setPicture({Store::Title, TitleClose});
+    // Pictures of the stores and the title strip. Index 0 of the building strips stays empty.
+    auto fill = [&](Store s, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            form.get(storeNames(s).name, i).setPicture({s, i});
+    };
+    fill(Store::VlasnikIm, 0, 4);
+    fill(Store::HipotIm, 0, 1);
+    fill(Store::ObjektiH, 1, 5);
+    fill(Store::ObjektiV, 1, 5);
+    fill(Store::Dio, 0, 7);
+    for (int piece = TitleLeft; piece <= TitleClose; ++piece)
+        form.get(titlePieceName(piece)).setPicture({Store::Title, piece});
     for (int i = 0; i <= 1; ++i) {
         Font f;
         f.points = 9.75;
@@ -345,7 +364,8 @@ void BuildWindow(Form& form) {
     for (int p = 1; p <= 4; ++p) {
         Control& panel = form.add("Picture1", p, Kind::PlayerPanel, &root);
         panel.move(p % 2 ? 4450 : 6420, p <= 2 ? 1875 : 2970, 1680, 1005);
-        zaoba::load(panel, PropertyBag().set("BackColor", kPlayerColours[p]).set("Font", Font{}), Font{});
+        player_panel::load(panel, PropertyBag().set("BackColor", kPlayerColours[p]).set("Font", Font{}),
+                           Font{});
     }
     form.add("Timer1", -1, Kind::Timer, &root).setEnabled(false);
     for (const FieldRow& r : kFields) {

@@ -7,10 +7,6 @@
 
 namespace vz::qt {
 
-QRect pixelsOf(double left, double top, double width, double height) {
-    return QRect(qRound(left / 15), qRound(top / 15), qRound(width / 15), qRound(height / 15));
-}
-
 CustomWidget* createCustomWidget(Control& c, QWidget* parent) {
     switch (c.kind()) {
     case Kind::PlayerPanel:

@@ -9,18 +9,22 @@
 
 namespace vz::qt {
 
+DicePanelWidget::DicePanelWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {
+    takeMouse();
+}
+
 void DicePanelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Shape1: grey whatever the panel's stored BackColor says.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.setBrush(toQColor(bord::kBackdrop));
+    p.setBrush(toQColor(dice_panel::kBackdrop));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
     p.setRenderHint(QPainter::Antialiasing, false);
 
     const qreal dpr = devicePixelRatioF();
     // Slika_tekuceg: an image with a single border; the icon sits inside the border.
-    QRect icon = pixelsOf(bord::kIcon);
+    QRect icon = pixelsOf(dice_panel::kIcon);
     QPixmap pic = pixmapFor(c_.picture(), dpr);
     if (!pic.isNull()) {
         QSize s = pic.deviceIndependentSize().toSize();
@@ -32,11 +36,11 @@ void DicePanelWidget::paintEvent(QPaintEvent*) {
     p.drawRect(icon.adjusted(0, 0, -1, -1));
 
     p.setFont(fontFor(Font{}));
-    drawBoxText(p, pixelsOf(bord::kName), QString::fromStdString(c_.imeTekucegg()), Qt::AlignLeft);
+    drawBoxText(p, pixelsOf(dice_panel::kName), QString::fromStdString(c_.imeTekucegg()), Qt::AlignLeft);
 
     // The dice: image controls that take the size of their picture.
-    for (auto [face, box] :
-         {std::pair{c_.prvaKockaa(), bord::kFirstDie}, std::pair{c_.drugaKockaa(), bord::kSecondDie}}) {
+    for (auto [face, box] : {std::pair{c_.prvaKockaa(), dice_panel::kFirstDie},
+                             std::pair{c_.drugaKockaa(), dice_panel::kSecondDie}}) {
         QPixmap die = pixmapFor(face, dpr);
         if (!die.isNull()) p.drawPixmap(pixelsOf(box).topLeft(), die);
     }

@@ -8,7 +8,7 @@ namespace vz::qt {
 
 class DicePanelWidget : public CustomWidget {
   public:
-    using CustomWidget::CustomWidget;
+    DicePanelWidget(Control& c, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent*) override;

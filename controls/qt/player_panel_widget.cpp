@@ -6,6 +6,7 @@
 #include "ui/qt/text.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -35,16 +36,33 @@ void drawButtonFace(QPainter& p, const QRect& r, bool down) {
     p.drawLine(o.right() - 1, o.top() + 1, o.right() - 1, o.bottom() - 1);
 }
 
-PlayerPanelWidget::PlayerPanelWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {}
+PlayerPanelWidget::PlayerPanelWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {
+    takeMouse();
+}
 
-bool PlayerPanelWidget::clickableAt(QPoint p) const {
-    return zaoba::clickRaisedAt(p.x() * 15.0, p.y() * 15.0);
+bool PlayerPanelWidget::onPictureButton(QPoint p) const {
+    return player_panel::clickRaisedAt(toTwips(p.x()), toTwips(p.y()));
+}
+
+void PlayerPanelWidget::pressStarted(const QMouseEvent& m) {
+    if (m.button() == Qt::LeftButton && c_.usable() && onPictureButton(m.position().toPoint())) {
+        pressed_ = true;
+        update();
+    }
+}
+
+bool PlayerPanelWidget::releaseClicks(bool left, bool, QPoint at) {
+    // Pressed and released on the picture button.
+    const bool clicks = left && pressed_ && onPictureButton(at);
+    pressed_ = false;
+    update();
+    return clicks;
 }
 
 bool PlayerPanelWidget::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
-        const std::string& tip = zaoba::toolTipAt(c_, h->pos().x() * 15.0, h->pos().y() * 15.0);
+        const std::string& tip = player_panel::toolTipAt(c_, toTwips(h->pos().x()), toTwips(h->pos().y()));
         if (tip.empty())
             QToolTip::hideText();
         else
@@ -66,20 +84,20 @@ void PlayerPanelWidget::paintEvent(QPaintEvent*) {
     // The texts; the panel's own ForeColor and Font are stored values only.
     p.setFont(fontFor(Font{}));
     p.setPen(QColor(0, 0, 0));
-    drawBoxText(p, pixelsOf(zaoba::kName), QString::fromStdString(c_.imee()), Qt::AlignLeft);
-    drawBoxText(p, pixelsOf(zaoba::kCapital), QString::fromStdString(c_.kapitalLl()), Qt::AlignLeft);
-    p.setPen(toQColor(zaoba::kJailColour));
-    drawBoxText(p, pixelsOf(zaoba::kJail), QString::fromStdString(c_.jaile()), Qt::AlignLeft);
+    drawBoxText(p, pixelsOf(player_panel::kName), QString::fromStdString(c_.imee()), Qt::AlignLeft);
+    drawBoxText(p, pixelsOf(player_panel::kCapital), QString::fromStdString(c_.kapitalLl()), Qt::AlignLeft);
+    p.setPen(toQColor(player_panel::kJailColour));
+    drawBoxText(p, pixelsOf(player_panel::kJail), QString::fromStdString(c_.jaile()), Qt::AlignLeft);
 
     // Slika_ID1, topmost: a push button showing the player's picture.
-    QRect button = pixelsOf(zaoba::kPictureButton);
-    drawButtonFace(p, button, pressed);
+    QRect button = pixelsOf(player_panel::kPictureButton);
+    drawButtonFace(p, button, pressed_);
     QPixmap pic = pixmapFor(c_.picture(), devicePixelRatioF());
     if (!pic.isNull()) {
         QSize s = pic.deviceIndependentSize().toSize();
         QPoint at(button.x() + (button.width() - s.width()) / 2,
                   button.y() + (button.height() - s.height()) / 2);
-        if (pressed) at += QPoint(1, 1);
+        if (pressed_) at += QPoint(1, 1);
         p.drawPixmap(at, pic);
     }
 }

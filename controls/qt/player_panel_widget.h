@@ -10,11 +10,18 @@ namespace vz::qt {
 class PlayerPanelWidget : public CustomWidget {
   public:
     PlayerPanelWidget(Control& c, QWidget* parent);
-    bool clickableAt(QPoint p) const override;
 
   protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
+    // The picture button is a plain push button: its pushed-in look belongs to the widget,
+    // and only a press and release on it click.
+    void pressStarted(const QMouseEvent& m) override;
+    bool releaseClicks(bool left, bool wasPressed, QPoint at) override;
+
+  private:
+    bool onPictureButton(QPoint p) const;
+    bool pressed_ = false; // the left button is held on the picture button
 };
 
 // The face of a plain push button, raised or pushed in, as the platform's classic

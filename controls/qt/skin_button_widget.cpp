@@ -29,7 +29,7 @@ QImage composeAt(const QImage& skinImage, int widthPx, const skin::Look& look, i
 } // namespace
 
 QImage skinPicture(int index, qreal dpr) {
-    const int scale = dpr > 1.25 ? 2 : 1;
+    const int scale = artworkScale(dpr);
     QImage img = artwork(QString("skin_%1").arg(index), scale);
     if (img.isNull() && index != 0) img = artwork("skin_0", scale);
     if (img.isNull()) {
@@ -50,7 +50,9 @@ QImage skinPicture(int index, qreal dpr) {
     return img;
 }
 
-SkinButtonWidget::SkinButtonWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {}
+SkinButtonWidget::SkinButtonWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {
+    takeMouse();
+}
 
 void SkinButtonWidget::resizeEvent(QResizeEvent*) {
     refresh();
@@ -95,7 +97,7 @@ void SkinButtonWidget::compose() {
 
 void SkinButtonWidget::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
-    const int scale = dpr > 1.25 ? 2 : 1;
+    const int scale = artworkScale(dpr);
     if (shown_.isNull() || shown_.width() != width() * scale) {
         shown_ = composeAt(skinPicture(painted_.skin, dpr), width(), skin::lookOf(painted_), scale);
         for (int y = 0; y < shown_.height(); ++y) {
@@ -110,7 +112,7 @@ void SkinButtonWidget::paintEvent(QPaintEvent*) {
 
     // lbl_Caption: full width, 195 twips high, its top set by the look of the last paint.
     const skin::Look& look = skin::lookOf(painted_);
-    QRect caption(0, qRound(look.captionTop / 15), width(), qRound(skin::kCaptionHeightTwips / 15));
+    QRect caption(0, px(look.captionTop), width(), px(skin::kCaptionHeightTwips));
     const QString text = QString::fromStdString(c_.caption());
     p.setFont(fontFor(Font{}));
     if (c_.enabled()) {

@@ -21,6 +21,10 @@ class SkinButtonWidget : public CustomWidget {
   protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    // A disabled button takes no mouse at all.
+    void showEnabled() override { WidgetView::showEnabled(); }
+    // The model clicks the button at the release of the press, wherever the pointer is.
+    bool releaseClicks(bool, bool, QPoint) override { return false; }
 
   private:
     void compose();

@@ -123,11 +123,10 @@ public:
 // A screen of w x h twips; its available area is the whole screen unless a test gives one.
 class FakeScreen : public Screen {
 public:
-    double w = 1024 * 15, h = 768 * 15;
+    double w = toTwips(1024), h = toTwips(768);
     std::optional<ScreenArea> available;
     double widthTwips() override { return w; }
     double heightTwips() override { return h; }
-    double twipsPerPixel() override { return 15; }
     ScreenArea availableTwips() override { return available.value_or(ScreenArea{0, 0, w, h}); }
 };
 

@@ -112,28 +112,32 @@ void QtBeeper::beep() { QApplication::beep(); }
 
 double QtScreen::widthTwips() {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() * 15.0 : 1024 * 15.0;
+    return toTwips(s ? s->geometry().width() : 1024);
 }
 
 double QtScreen::heightTwips() {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().height() * 15.0 : 768 * 15.0;
+    return toTwips(s ? s->geometry().height() : 768);
 }
 
 ScreenArea QtScreen::availableTwips() {
     // Qt gives the area in logical pixels, the same pixels the window is placed in, whatever
-    // the screen's scaling: 15 twips each, with no device pixel ratio to apply.
+    // the screen's scaling: no device pixel ratio to apply.
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return {0, 0, widthTwips(), heightTwips()};
     const QRect a = s->availableGeometry();
-    return {a.x() * 15.0, a.y() * 15.0, a.width() * 15.0, a.height() * 15.0};
+    return {toTwips(a.x()), toTwips(a.y()), toTwips(a.width()), toTwips(a.height())};
 }
 
-double QtWindow::left() { return widget_ ? widget_->x() * 15.0 : 0; }
-double QtWindow::top() { return widget_ ? widget_->y() * 15.0 : 0; }
+double QtWindow::left() {
+    return widget_ ? toTwips(widget_->x()) : 0;
+}
+double QtWindow::top() {
+    return widget_ ? toTwips(widget_->y()) : 0;
+}
 
 void QtWindow::move(double left, double top) {
-    if (widget_) widget_->move(static_cast<int>(left / 15.0), static_cast<int>(top / 15.0));
+    if (widget_) widget_->move(static_cast<int>(toPixels(left)), static_cast<int>(toPixels(top)));
 }
 
 void QtWindow::show() {

@@ -83,7 +83,6 @@ class QtScreen : public Screen {
 public:
     double widthTwips() override;
     double heightTwips() override;
-    double twipsPerPixel() override { return 15; }
     ScreenArea availableTwips() override;
 };
 

@@ -26,14 +26,14 @@ TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
         EXPECT_TRUE(panel.picture().empty());
         EXPECT_EQ(panel.backColor(), kPlayerColours[p]);
         PropertyBag saved;
-        zaoba::save(panel, saved, Font{});
+        player_panel::save(panel, saved, Font{});
         EXPECT_EQ(saved.keys(), std::vector<std::string>{"BackColor"}); // the host's font is not saved
 
         Control& token = form.get("Igracx", p - 1);
         EXPECT_EQ(token.picture(), (Picture{Store::Token, p}));
         EXPECT_FALSE(token.enabled());
         PropertyBag tokenSaved;
-        igrac::save(token, tokenSaved, Font{});
+        token::save(token, tokenSaved, Font{});
         EXPECT_EQ(tokenSaved.keys(), std::vector<std::string>{"Picture"});
     }
     Control& dice = form.get("Picture2");
@@ -54,9 +54,9 @@ TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
 TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
     Form form;
     Control& a = form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
-    zaoba::initNew(a, Font{});
+    player_panel::initNew(a, Font{});
     EXPECT_EQ(a.jaile(), "# 3"); // a new panel, unlike a saved one without the key
-    EXPECT_EQ(a.backColor(), zaoba::kSystemWindow);
+    EXPECT_EQ(a.backColor(), player_panel::kSystemWindow);
     Font big{"Tahoma", 12, true, false};
     a.setBackColor({1, 2, 3});
     a.setForeColor({4, 5, 6});
@@ -72,11 +72,12 @@ TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
     a.setT3("In jail");
     a.setJaile("# 2");
     PropertyBag saved;
-    zaoba::save(a, saved, Font{});
-    EXPECT_EQ(saved.keys(), std::vector<std::string>(std::begin(zaoba::kKeys), std::end(zaoba::kKeys)));
+    player_panel::save(a, saved, Font{});
+    EXPECT_EQ(saved.keys(),
+              std::vector<std::string>(std::begin(player_panel::kKeys), std::end(player_panel::kKeys)));
 
     Control& b = form.add("Picture1", 2, Kind::PlayerPanel, &form.root());
-    zaoba::load(b, saved, Font{});
+    player_panel::load(b, saved, Font{});
     EXPECT_EQ(b.backColor(), (Color{1, 2, 3}));
     EXPECT_EQ(b.foreColor(), (Color{4, 5, 6}));
     EXPECT_TRUE(b.enabled());
@@ -92,12 +93,13 @@ TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
     Control& dice = form.add("Picture2", -1, Kind::DicePanel, &form.root());
     const Picture icon{Store::Token, 2}, other{Store::Token, 4}, die{Store::ZutaKocka, 5};
     // "Picture" comes after "Slika_tekucegg" and replaces it.
-    bord::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
-               Font{});
+    dice_panel::load(dice,
+                     PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
+                     Font{});
     EXPECT_EQ(dice.picture(), other);
     EXPECT_EQ(dice.prvaKockaa(), die);
     EXPECT_TRUE(dice.drugaKockaa().empty());
-    bord::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Ime_tekucegg", " Šime"), Font{});
+    dice_panel::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Ime_tekucegg", " Šime"), Font{});
     EXPECT_EQ(dice.picture(), icon);
     EXPECT_EQ(dice.imeTekucegg(), " Šime");
     EXPECT_TRUE(dice.prvaKockaa().empty());
@@ -105,7 +107,7 @@ TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
     dice.setPrvaKockaa(die);
     dice.setEnabled(true);
     PropertyBag saved;
-    bord::save(dice, saved, Font{});
+    dice_panel::save(dice, saved, Font{});
     // The dice are never saved; the icon only under its own key.
     EXPECT_EQ(saved.keys(), (std::vector<std::string>{"Enabled", "Slika_tekucegg", "Ime_tekucegg"}));
 }
@@ -118,11 +120,12 @@ class Panels : public ControlFixture {
     Panels() {
         panel = &form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
         panel->move(4450, 1875, 1680, 1005);
-        zaoba::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}), Font{});
+        player_panel::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}),
+                           Font{});
         panel->setPicture({Store::Token, 1});
         dice = &form.add("Picture2", -1, Kind::DicePanel, centre);
         dice->move(90, 690, 2475, 2115);
-        bord::load(*dice, PropertyBag().set("BackColor", kSilver), Font{});
+        dice_panel::load(*dice, PropertyBag().set("BackColor", kSilver), Font{});
         dice->setPicture({Store::Token, 1});
         dice->setPrvaKockaa({Store::ZutaKocka, 3});
         show();
@@ -168,7 +171,7 @@ TEST_F(Panels, ToolTipsOfThePanelsThreeItems) {
         {1000, 950, ""},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(zaoba::toolTipAt(*panel, k.x, k.y), k.tip) << k.x << ", " << k.y;
+        EXPECT_EQ(player_panel::toolTipAt(*panel, k.x, k.y), k.tip) << k.x << ", " << k.y;
 }
 
 TEST_F(Panels, StoredOnlyValuesChangeNothingOnTheScreen) {

@@ -1,6 +1,8 @@
 // pictures.cpp: artwork lookup and fonts.
 #include "ui/qt/pictures.h"
 
+#include "ui/picture_stores.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -11,39 +13,19 @@
 namespace vz::qt {
 
 namespace {
-const char* storeName(Store s) {
-    switch (s) {
-    case Store::ZutaKocka:
-        return "zuta_kocka_";
-    case Store::VlasnikIm:
-        return "vlasnik_im_";
-    case Store::HipotIm:
-        return "hipot_im_";
-    case Store::ObjektiH:
-        return "objekti_h_";
-    case Store::ObjektiV:
-        return "objekti_v_";
-    case Store::Token:
-        return "token_";
-    case Store::Dio:
-        return "dio_";
-    default:
-        return "";
-    }
-}
-
 QString g_family = "Tahoma";
 } // namespace
 
 QString pictureName(const Picture& p) {
     if (p.empty()) return {};
+    const QString stem = storeNames(p.store).fileStem;
     if (p.store == Store::Title) {
-        static const char* pieces[] = {"title_ul", "title_um", "title_ur", "title_min", "title_clos"};
-        return p.index >= 0 && p.index < 5 ? pieces[p.index] : QString();
+        const QString piece = titlePieceName(p.index);
+        return piece.isEmpty() ? QString() : stem + piece;
     }
     // Index 0 of the building strips is the empty picture.
     if ((p.store == Store::ObjektiH || p.store == Store::ObjektiV) && p.index == 0) return {};
-    return QString(storeName(p.store)) + QString::number(p.index);
+    return stem + QString::number(p.index);
 }
 
 namespace {
@@ -67,7 +49,7 @@ QImage imageFor(const Picture& p, qreal dpr) {
     static QHash<QString, QImage> cache;
     QString name = pictureName(p);
     if (name.isEmpty()) return {};
-    bool hi = dpr > 1.25;
+    bool hi = artworkScale(dpr) == 2;
     QString key = name + (hi ? "@2x" : "") + g_artworkDir;
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
@@ -112,7 +94,7 @@ QFont fontFor(const Font& f) {
 }
 
 QCursor handCursor(qreal dpr) {
-    QImage img = artwork("cursor", dpr > 1.25 ? 2 : 1);
+    QImage img = artwork("cursor", artworkScale(dpr));
     if (img.isNull()) img = artwork("cursor", 1);
     if (img.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(QPixmap::fromImage(img), 0, 0);

@@ -13,7 +13,15 @@
 
 namespace vz::qt {
 
-inline QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+inline QColor toQColor(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// The drawing to use at a device pixel ratio: the double-size one (2) from a ratio above
+// 1.25, the plain one (1) below.
+inline int artworkScale(qreal dpr) {
+    return dpr > 1.25 ? 2 : 1;
+}
 
 QString pictureName(const Picture& p); // "dio_3", "" for no picture
 // The named artwork ("skin_0") at 1x or 2x (device pixel ratio set), or a null image.

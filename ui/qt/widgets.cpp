@@ -8,7 +8,9 @@
 
 namespace vz::qt {
 
-PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {}
+PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), WidgetView(c, *this) {
+    takeMouse();
+}
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -37,7 +39,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-ShapeWidget::ShapeWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {
+ShapeWidget::ShapeWidget(Control& c, QWidget* parent) : QWidget(parent), WidgetView(c, *this) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -47,7 +49,7 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-FrameWidget::FrameWidget(Control& c, QWidget* parent) : QWidget(parent), c_(c) {}
+FrameWidget::FrameWidget(Control& c, QWidget* parent) : QWidget(parent), WidgetView(c, *this) {}
 
 void FrameWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -71,9 +73,10 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     drawBoxText(p, text.adjusted(1, 0, 0, 0), caption, Qt::AlignLeft);
 }
 
-LabelWidget::LabelWidget(Control& c, QWidget* parent) : QLabel(parent), c_(c) {
+LabelWidget::LabelWidget(Control& c, QWidget* parent) : QLabel(parent), WidgetView(c, *this) {
     setTextFormat(Qt::PlainText);
     refresh();
+    takeMouse();
 }
 
 void LabelWidget::refresh() {

@@ -1,0 +1,43 @@
+// picture_stores.cpp: the table of the picture stores' names.
+#include "ui/picture_stores.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace vz {
+
+namespace {
+
+constexpr StoreNames kStores[] = {
+    {Store::None, "None", ""},
+    {Store::ZutaKocka, "Zuta_kocka", "zuta_kocka_"},
+    {Store::VlasnikIm, "Vlasnik_im", "vlasnik_im_"},
+    {Store::HipotIm, "Hipot_im", "hipot_im_"},
+    {Store::ObjektiH, "Objekti_h", "objekti_h_"},
+    {Store::ObjektiV, "Objekti_v", "objekti_v_"},
+    {Store::Token, "Token", "token_"},
+    {Store::Dio, "Dio", "dio_"},
+    {Store::Title, "Title", "title_"},
+};
+
+constexpr bool inStoreOrder() {
+    for (std::size_t i = 0; i < std::size(kStores); ++i)
+        if (static_cast<std::size_t>(kStores[i].store) != i) return false;
+    return true;
+}
+static_assert(inStoreOrder(), "one row per store, in the order of the enum");
+
+constexpr const char* kTitlePieces[] = {"ul", "um", "ur", "min", "clos"}; // by TitlePiece
+
+} // namespace
+
+const StoreNames& storeNames(Store s) {
+    const auto i = static_cast<std::size_t>(s);
+    return i < std::size(kStores) ? kStores[i] : kStores[0];
+}
+
+const char* titlePieceName(int piece) {
+    return piece >= 0 && piece < static_cast<int>(std::size(kTitlePieces)) ? kTitlePieces[piece] : "";
+}
+
+} // namespace vz
