@@ -161,7 +161,7 @@ TEST_F(Walk, TheFieldStoppedOnIsOfferedOnlyWhenNobodyOwnsIt) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.field);
         startGame(2);
-        g().Owner[k.field] = k.ownerBefore;
+        board(std::to_string(k.field) + ":" + std::to_string(k.ownerBefore));
         walkFrom(k.field - 4, 4);
         EXPECT_EQ(g().Owner[k.field], k.ownerAfter);
     }
