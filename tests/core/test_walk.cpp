@@ -126,6 +126,9 @@ TEST_F(Walk, StartFieldBonusIsPaidOnceForEveryPassOfTheStartField) {
 
 TEST_F(Walk, DuringTheWalkTheControlsRestAndTheWalkIsNeverEnteredTwice) {
     Vendaria& v = g();
+    // A bankrupt player in a game of two that goes on, which play never reaches (the
+    // second player's bankruptcy ends it): only to see that his panel stays off.
+    v.assertInvariants = false;
     v.Bankrupt[2] = 1;
     Control& timer = c("Timer1");
     int waits = 0;
