@@ -164,7 +164,8 @@ public:
     // the event loop), so only the end of the outermost one ends a step of the game.
     int eventDepth = 0;
     // In a debug build the game's invariants are asserted at the end of every outermost
-    // event. Only a test that builds a broken state on purpose turns this off.
+    // event. Off only in tests that build a broken game on purpose, and for the random
+    // player, which checks them itself after every event.
     bool assertInvariants = true;
     void EventEnded(const Control& c);
     void onClick(Control& c) override;
