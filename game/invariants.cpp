@@ -18,12 +18,7 @@ std::string playerText(int p) {
 
 std::optional<std::string> checkPlayers(const Vendaria& v) {
     for (int p = 1; p <= v.PlayerCount; ++p) {
-        Money worth = v.Cash[p];
-        for (int f = 1; f <= kFields; ++f) {
-            if (v.Owner[f] != p) continue;
-            if (v.Mortgaged[f] == 0) worth += v.Price[f] / 2;
-            worth += static_cast<Money>(v.Buildings[f]) * (v.HouseCost[f] / 2);
-        }
+        const Money worth = Worth(v, p);
         if (v.Cash[p] < 0) return playerText(p) + "cash " + std::to_string(v.Cash[p]) + " is negative";
         for (int k = 0; k <= 4; ++k) {
             if (v.Debt[k][p] < 0) return playerText(p) + "negative debt to " + std::to_string(k);
@@ -104,6 +99,16 @@ std::optional<std::string> checkDeck(const std::array<int, 15>& deck, const char
 }
 
 } // namespace
+
+Money Worth(const Vendaria& v, int p) {
+    Money worth = v.Cash[p];
+    for (int f = 1; f <= kFields; ++f) {
+        if (v.Owner[f] != p) continue;
+        if (v.Mortgaged[f] == 0) worth += v.Price[f] / 2;
+        worth += static_cast<Money>(v.Buildings[f]) * (v.HouseCost[f] / 2);
+    }
+    return worth;
+}
 
 std::optional<std::string> CheckInvariants(const Vendaria& v) {
     if (v.form.get("Baci_kocke").visible() && v.form.get("Slijedeci").visible())

@@ -161,6 +161,14 @@ public:
     void Beep();
 
     // ---- events from the controls (events.cpp) ----
+    // Events running now: a handler may let further events run inside it (a walk waits in
+    // the event loop), so only the end of the outermost one ends a step of the game.
+    int eventDepth = 0;
+    // In a debug build the game's invariants are asserted at the end of every outermost
+    // event. Off only in tests that build a broken game on purpose, and for the random
+    // player, which checks them itself after every event.
+    bool assertInvariants = true;
+    void EventEnded(const Control& c);
     void onClick(Control& c) override;
     void onMouseDown(Control& c, MouseButton b, double x, double y) override;
     void onMouseMove(Control& c, MouseButton held, double x, double y) override;

@@ -1,6 +1,6 @@
-// business_fixture.h: a game in play on the fakes, with the board set up directly from a
-// short text, the player's menu driven by clicks, and the game's invariants checked after
-// every step the helpers take.
+// business_fixture.h: a game in play on the fakes, with the board set up from a short text
+// (board_text.h), the player's menu driven by clicks, and the game's invariants checked
+// after every step the helpers take.
 #pragma once
 
 #include "game/invariants.h"
@@ -8,7 +8,6 @@
 #include "lang/text_util.h"
 
 #include <source_location>
-#include <sstream>
 
 namespace vz::test {
 
@@ -31,58 +30,8 @@ class BusinessGame : public GameFixture {
         c("Timer1").setInterval(0);
     }
 
-    // Fields written as "2:1b3 6:2m 13:7": field, colon, owner code, then "m" for a mortgage
-    // and "b" with the number of buildings. Fields not named keep what they had. Capitals
-    // and marks are brought in line with the cash.
-    void board(const std::string& text) {
-        std::istringstream in(text);
-        std::string item;
-        Vendaria& v = g();
-        while (in >> item) {
-            int f = 0, o = 0;
-            char colon = 0;
-            std::istringstream one(item);
-            one >> f >> colon >> o;
-            v.Owner[f] = o;
-            v.Mortgaged[f] = 0;
-            v.Buildings[f] = 0;
-            char flag = 0;
-            while (one >> flag) {
-                if (flag == 'm') v.Mortgaged[f] = 1;
-                if (flag == 'b') one >> v.Buildings[f];
-            }
-        }
-        balance();
-    }
-
-    void cash(int p, Money amount) {
-        g().Cash[p] = amount;
-        balance();
-    }
-
-    // Every capital made to fit cash and holdings again, and shown with the marks.
-    void balance() {
-        Vendaria& v = g();
-        for (int p = 1; p <= v.PlayerCount; ++p) {
-            if (v.Bankrupt[p] == 1) continue;
-            v.Capital[p] = worth(p);
-            v.ShowCapital(p);
-        }
-        v.ShowOwnersAndMortgages();
-        for (int f = 1; f <= kFields; ++f)
-            v.ShowBuildings(f);
-    }
-
-    Money worth(int p) {
-        Vendaria& v = g();
-        Money w = v.Cash[p];
-        for (int f = 1; f <= kFields; ++f) {
-            if (v.Owner[f] != p) continue;
-            if (v.Mortgaged[f] == 0) w += v.Price[f] / 2;
-            w += v.Buildings[f] * (v.HouseCost[f] / 2);
-        }
-        return w;
-    }
+    // Player p holds `amount` in cash; the capital follows.
+    void cash(int p, Money amount) { board("$" + std::to_string(p) + "=" + std::to_string(amount)); }
 
     void check(std::source_location at = std::source_location::current()) {
         if (auto broken = CheckInvariants(g())) ADD_FAILURE_AT(at.file_name(), at.line()) << *broken;

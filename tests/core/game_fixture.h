@@ -3,6 +3,7 @@
 // player would, by raising events on the controls.
 #pragma once
 
+#include "board_text.h"
 #include "game/vendaria.h"
 #include "platform/fake/fakes.h"
 #include "ui/control_table.h"
@@ -12,7 +13,7 @@
 namespace vz::test {
 
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     fake::FakePlatform fakes;
     Form form;
     std::unique_ptr<Vendaria> game;
@@ -39,8 +40,12 @@ protected:
     // Lets the walk timer tick until no walk is pending (each tick walks on the virtual clock).
     void finishWalks(int maxWalks = 20) {
         Control& timer = c("Timer1");
-        for (int i = 0; i < maxWalks && timer.interval() != 0; ++i) form.tick(timer);
+        for (int i = 0; i < maxWalks && timer.interval() != 0; ++i)
+            form.tick(timer);
     }
+
+    // Sets up the board from a short text (see board_text.h).
+    void board(std::string_view text) { setBoard(g(), text); }
 
     int beeps() const { return fakes.beeper.beeps; }
     const std::string& message() { return c("Tekst_poruke").caption(); }

@@ -13,17 +13,28 @@
 #include "ui/control_table.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vz::test {
 
+// One event as a line of text: what `describe` writes, `parse` reads back, so that a printed
+// failure can be saved to a file and replayed. The line is the kind of event, the control
+// with its index in brackets, then the quoted text (type, paste, key) or the number (select,
+// drag): `click Picture1(2)`, `type Cifra "120"`, `select Combo1 1`, `drag um(0) -40`.
+// In the quoted text a quote, a backslash, control characters and bytes that are not UTF-8
+// are escaped (\", \\, \b, \t, \n, \xff); other characters stand as they are.
 struct PlayEvent {
     enum Type { Click, Tick, Type, Paste, Key, Select, Drag, Focus };
     PlayEvent(enum Type t, std::string c, int i = -1, std::string tx = {}, int n = 0)
@@ -33,24 +44,145 @@ struct PlayEvent {
     int index = -1;
     std::string text; // Type/Paste: the characters; Key: one character (UTF-8)
     int number = 0;   // Select: list index; Drag: distance
+    bool operator==(const PlayEvent&) const = default;
+
+    static constexpr const char* kNames[] = {"click", "tick",   "type", "paste",
+                                             "key",   "select", "drag", "focus"};
+    bool hasText() const { return type == Type || type == Paste || type == Key; }
+    bool hasNumber() const { return type == Select || type == Drag; }
+
     std::string describe() const {
         std::ostringstream s;
-        static const char* names[] = {"click", "tick", "type", "paste", "key", "select", "drag", "focus"};
-        s << names[type] << ' ' << control;
+        s << kNames[type] << ' ' << control;
         if (index >= 0) s << '(' << index << ')';
-        if (type == Type || type == Paste || type == Key) s << " \"" << text << '"';
-        if (type == Select || type == Drag) s << ' ' << number;
+        if (hasText()) s << " \"" << escaped(text) << '"';
+        if (hasNumber()) s << ' ' << number;
         return s.str();
+    }
+
+    // The event of a line `describe` wrote, blanks around it allowed; nothing when the line
+    // is not one.
+    static std::optional<PlayEvent> parse(std::string_view line) {
+        std::istringstream in{std::string(line)};
+        std::string word, target;
+        if (!(in >> word >> target)) return std::nullopt;
+        const auto* kind = std::find(std::begin(kNames), std::end(kNames), word);
+        if (kind == std::end(kNames)) return std::nullopt;
+        PlayEvent e(static_cast<enum Type>(kind - std::begin(kNames)), target);
+        if (const auto open = target.find('('); open != std::string::npos) {
+            if (target.back() != ')' || open == 0) return std::nullopt;
+            e.control = target.substr(0, open);
+            const std::string digits = target.substr(open + 1, target.size() - open - 2);
+            if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+                return std::nullopt;
+            e.index = std::stoi(digits);
+        }
+        if (e.hasText()) {
+            in >> std::ws;
+            if (in.get() != '"') return std::nullopt;
+            if (!unescape(in, e.text)) return std::nullopt;
+        }
+        if (e.hasNumber() && !(in >> e.number)) return std::nullopt;
+        in >> std::ws;
+        if (!in.eof()) return std::nullopt; // something after the event
+        return e;
+    }
+
+  private:
+    // The length of the UTF-8 character that starts at s[i]; 0 when the bytes there are not one.
+    static std::size_t utf8Length(std::string_view s, std::size_t i) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const std::size_t n = lead >= 0xF0 && lead <= 0xF4  ? 4
+                              : lead >= 0xE0                ? 3
+                              : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                            : 0;
+        if (n == 0 || i + n > s.size()) return 0;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+        return n;
+    }
+
+    static std::string escaped(std::string_view s) {
+        std::string out;
+        for (std::size_t i = 0; i < s.size();) {
+            const auto b = static_cast<unsigned char>(s[i]);
+            if (b >= 0x80) {
+                if (const std::size_t n = utf8Length(s, i)) {
+                    out += s.substr(i, n);
+                    i += n;
+                    continue;
+                }
+            }
+            ++i;
+            if (b == '"' || b == '\\')
+                out += {'\\', static_cast<char>(b)};
+            else if (b == '\b')
+                out += "\\b";
+            else if (b == '\t')
+                out += "\\t";
+            else if (b == '\n')
+                out += "\\n";
+            else if (b < 0x20 || b >= 0x7F) {
+                static const char hex[] = "0123456789abcdef";
+                out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
+            } else {
+                out += static_cast<char>(b);
+            }
+        }
+        return out;
+    }
+
+    // Reads up to the closing quote; false when the text is cut short or an escape is unknown.
+    static bool unescape(std::istream& in, std::string& out) {
+        for (int ch = in.get(); ch != '"'; ch = in.get()) {
+            if (ch == EOF) return false;
+            if (ch != '\\') {
+                out += static_cast<char>(ch);
+                continue;
+            }
+            switch (in.get()) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'x': {
+                char digits[3] = {};
+                if (!in.get(digits[0]) || !in.get(digits[1]) ||
+                    !std::isxdigit(static_cast<unsigned char>(digits[0])) ||
+                    !std::isxdigit(static_cast<unsigned char>(digits[1])))
+                    return false;
+                out += static_cast<char>(std::stoi(digits, nullptr, 16));
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+        return true;
     }
 };
 
 // One program: the fakes, the window model and the rules, fresh for every replay.
 class PlayedGame {
-public:
+  public:
     explicit PlayedGame(std::uint64_t seed) {
         fakes.random.state = seed * 2654435761ULL + 1;
         BuildWindow(form);
         game = std::make_unique<Vendaria>(form, fakes.platform());
+        // The player checks the invariants itself after every event and, when they break,
+        // reports the seed and the events that lead there rather than stopping the program.
+        game->assertInvariants = false;
         game->StartUp();
     }
 
@@ -60,13 +192,27 @@ public:
         if (!c) return true;
         try {
             switch (e.type) {
-            case PlayEvent::Click: form.click(*c); break;
-            case PlayEvent::Tick: form.tick(*c); break;
-            case PlayEvent::Type: form.typeChars(*c, lang::toU32(e.text)); break;
-            case PlayEvent::Paste: form.typeText(*c, c->text() + e.text); break;
-            case PlayEvent::Key: form.typeChars(*c, lang::toU32(e.text)); break;
-            case PlayEvent::Select: form.selectListItem(*c, e.number); break;
-            case PlayEvent::Focus: form.gotFocus(*c); break;
+            case PlayEvent::Click:
+                form.click(*c);
+                break;
+            case PlayEvent::Tick:
+                form.tick(*c);
+                break;
+            case PlayEvent::Type:
+                form.typeChars(*c, lang::toU32(e.text));
+                break;
+            case PlayEvent::Paste:
+                form.typeText(*c, c->text() + e.text);
+                break;
+            case PlayEvent::Key:
+                form.typeChars(*c, lang::toU32(e.text));
+                break;
+            case PlayEvent::Select:
+                form.selectListItem(*c, e.number);
+                break;
+            case PlayEvent::Focus:
+                form.gotFocus(*c);
+                break;
             case PlayEvent::Drag:
                 form.mouseDown(*c, MouseButton::Left, 100, 100);
                 form.mouseMove(*c, MouseButton::Left, 100 + e.number, 100 - e.number);
@@ -95,7 +241,7 @@ public:
     Form form;
     std::unique_ptr<Vendaria> game;
 
-private:
+  private:
     bool usable(const char* name, int index = -1) {
         Control& c = form.get(name, index);
         return c.shownOnScreen() && c.usable();
@@ -105,7 +251,7 @@ private:
         Vendaria& v = *game;
         if (v.GameStarted == 0) return usable("Pocetak");
         if (form.get("Timer1").interval() != 0) return true; // a walk is pending
-        if (ended()) return true;                             // only New Game and Help are left
+        if (ended()) return true;                            // only New Game and Help are left
         int p = v.CurrentPlayer;
         if (v.OpenDebt() > 0) {
             // Some debtor must be able to raise cash or give up through the menu.
@@ -127,7 +273,7 @@ private:
 // that can be chosen, picks an enabled business, perhaps types an amount, and presses OK.
 // Mixed in are clicks on anything at all, junk typed and pasted, drags and language changes.
 class EventSource {
-public:
+  public:
     explicit EventSource(std::uint64_t seed) : rng_(seed) {}
 
     PlayEvent next(PlayedGame& g) {
@@ -159,17 +305,19 @@ public:
         if (r < 790) return {PlayEvent::Click, "Prihvati_p"};
         if (r < 810) return {PlayEvent::Type, "Cifra", -1, randomAmount()};
         if (r < 820) return {PlayEvent::Paste, "Cifra", -1, randomJunk()};
-        if (r < 830) return {PlayEvent::Key, "Cifra", -1, pick(2) ? std::string("\b") : randomJunk().substr(0, 1)};
+        if (r < 830)
+            return {PlayEvent::Key, "Cifra", -1, pick(2) ? std::string("\b") : randomJunk().substr(0, 1)};
         if (r < 850) return {PlayEvent::Click, "Vlasnik", 2 + pick(39)};
         if (r < 860) return {PlayEvent::Click, "pomocic"};
         if (r < 870) return {PlayEvent::Click, "zatvok"};
         if (r < 871) return {PlayEvent::Click, "novaigra"};
-        if (r < 880) return {PlayEvent::Drag, pick(2) ? "um" : "Heading", pick(2) ? 0 : -1, {}, pick(600) - 300};
+        if (r < 880)
+            return {PlayEvent::Drag, pick(2) ? "um" : "Heading", pick(2) ? 0 : -1, {}, pick(600) - 300};
         if (r < 884) return {PlayEvent::Click, "min"};
         return anyControl(g);
     }
 
-private:
+  private:
     int pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
 
     PlayEvent fieldClick(int f) {
@@ -193,7 +341,8 @@ private:
             std::vector<int> options;
             int m = v.MenuPlayer;
             bool owes = false;
-            for (int k = 0; k <= v.PlayerCount; ++k) owes = owes || v.Debt[k][m] > 0;
+            for (int k = 0; k <= v.PlayerCount; ++k)
+                owes = owes || v.Debt[k][m] > 0;
             for (int k = 1; k <= 6; ++k) {
                 if (!g.form.get("Posao_op", k).enabled()) continue;
                 // Giving up is what a player does when in debt with nothing left to sell.
@@ -201,11 +350,13 @@ private:
                 options.push_back(k);
             }
             if (options.empty()) return std::nullopt;
-            return PlayEvent{PlayEvent::Click, "Posao_op", options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))]};
+            return PlayEvent{PlayEvent::Click, "Posao_op",
+                             options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))]};
         }
         case 3:
             if (g.form.get("Cifra").shownOnScreen() && g.form.get("Cifra").usable() && pick(3) == 0)
-                return PlayEvent{PlayEvent::Type, "Cifra", -1, pick(2) ? std::string("\b\b\b0") : randomAmount()};
+                return PlayEvent{PlayEvent::Type, "Cifra", -1,
+                                 pick(2) ? std::string("\b\b\b0") : randomAmount()};
             return PlayEvent{PlayEvent::Click, "Prihvati_p"};
         case 4:
             return PlayEvent{PlayEvent::Click, "Prihvati_p"};
@@ -243,17 +394,20 @@ private:
 
     std::string randomAmount() {
         std::string s;
-        for (int i = 0, n = 1 + pick(3); i < n; ++i) s += static_cast<char>('0' + pick(10));
+        for (int i = 0, n = 1 + pick(3); i < n; ++i)
+            s += static_cast<char>('0' + pick(10));
         return s;
     }
 
     std::string randomName() {
-        static const char* names[] = {"Ana", "Đurđica", "Čedomir", "  Ivo  ", "", "Željko", "Ćiro", "Šime", "Lovro12345"};
+        static const char* names[] = {"Ana",    "Đurđica", "Čedomir", "  Ivo  ",   "",
+                                      "Željko", "Ćiro",    "Šime",    "Lovro12345"};
         return names[pick(9)];
     }
 
     std::string randomJunk() {
-        static const char* junk[] = {"a", "-", " ", "٣", "1e5", "\xff\xfe", "9999999", "12 34", "½", "0", "Ž", "\t"};
+        static const char* junk[] = {"a",       "-",     " ", "٣", "1e5", "\xff\xfe",
+                                     "9999999", "12 34", "½", "0", "Ž",   "\t"};
         return junk[pick(12)];
     }
 
@@ -277,14 +431,46 @@ inline std::optional<std::string> replay(std::uint64_t seed, const std::vector<P
     return std::nullopt;
 }
 
+// A failure saved to a file: the seed on a line `seed N` (the printed failure's first line,
+// "seed N: what broke", will do) and the events one per line as `describe` writes them.
+// Blank lines and lines starting with '#' are left out.
+struct Script {
+    std::uint64_t seed = 1;
+    std::vector<PlayEvent> events;
+};
+
+// The script of a file's text; what is wrong with it, naming the line, when a line is
+// neither of the above.
+inline std::variant<Script, std::string> readScript(std::istream& in) {
+    Script script;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        const auto start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        const std::string_view text = std::string_view(line).substr(start);
+        if (text.starts_with("seed ")) {
+            script.seed = std::strtoull(line.c_str() + start + 5, nullptr, 10);
+            continue;
+        }
+        if (auto e = PlayEvent::parse(text)) {
+            script.events.push_back(*e);
+            continue;
+        }
+        return "line " + std::to_string(n) + " is not an event: " + line;
+    }
+    return script;
+}
+
 // Removes chunks of events while `fails` still holds, halving the chunk size down to one.
 inline std::vector<PlayEvent> shorten(std::vector<PlayEvent> events,
                                       const std::function<bool(const std::vector<PlayEvent>&)>& fails,
                                       int budget = 3000) {
-    for (std::size_t chunk = std::max<std::size_t>(1, events.size() / 2); chunk >= 1 && budget > 0; chunk /= 2) {
+    for (std::size_t chunk = std::max<std::size_t>(1, events.size() / 2); chunk >= 1 && budget > 0;
+         chunk /= 2) {
         for (std::size_t at = 0; at < events.size() && budget > 0;) {
             std::vector<PlayEvent> shorter(events.begin(), events.begin() + static_cast<long>(at));
-            shorter.insert(shorter.end(), events.begin() + static_cast<long>(std::min(events.size(), at + chunk)),
+            shorter.insert(shorter.end(),
+                           events.begin() + static_cast<long>(std::min(events.size(), at + chunk)),
                            events.end());
             --budget;
             if (fails(shorter))
@@ -307,7 +493,9 @@ inline std::optional<PlayFailure> play(std::uint64_t seed, long count) {
         events.push_back(e);
         if (!g.apply(e)) return std::nullopt;
         if (auto p = g.problem()) {
-            auto stillFails = [seed](const std::vector<PlayEvent>& list) { return replay(seed, list).has_value(); };
+            auto stillFails = [seed](const std::vector<PlayEvent>& list) {
+                return replay(seed, list).has_value();
+            };
             return PlayFailure{seed, *p, shorten(events, stillFails)};
         }
         // A game that has ended starts anew, so that the run covers many whole games.

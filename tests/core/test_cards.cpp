@@ -64,21 +64,16 @@ TEST_F(Cards, EveryCardOfBothDecks) {
         std::array<int, 15>& deck = k.deck == 'A' ? v.DeckA : v.DeckB;
         putOnTop(deck, k.card);
         const int next = deck[2];
-        v.Cash[1] = v.Capital[1] = k.startCash;
-        if (k.buildings) {
-            own(1, {12, 14, 15});
-            v.Buildings[12] = 5;
-            v.Buildings[14] = v.Buildings[15] = 3;
-            own(2, {22});
-            v.Buildings[22] = 4; // not his: no repair
-        }
+        board("$1=" + std::to_string(k.startCash));
+        if (k.buildings) board("12:1b5 14:1b3 15:1b3 22:2b4"); // 22 is not his: no repair
+        const Money holdings = v.Capital[1] - v.Cash[1];
         if (k.field == 3)
             walkFrom(1, 2); // the only roll onto field 3 that does not pass field 40
         else
             walkFrom(k.field - 4, 4);
 
         EXPECT_EQ(cash(1), k.cash);
-        EXPECT_EQ(v.Capital[1], k.cash);
+        EXPECT_EQ(v.Capital[1], k.cash + holdings);
         EXPECT_EQ(v.Debt[0][1], k.debt);
         EXPECT_EQ(v.Position[1], k.position);
         EXPECT_EQ(tokenAt(1), (std::pair<double, double>(v.SlotX[1][k.position], v.SlotY[1][k.position])));

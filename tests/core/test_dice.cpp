@@ -10,7 +10,7 @@ using DiceRoll = TurnFixture;
 TEST_F(DiceRoll, AnyOpenDebtRefusesTheRollOfEveryPlayerAndTouchesNothing) {
     Vendaria& v = g();
     v.Debt[0][2] = 1; // owed by the player who is not rolling
-    v.Owner[7] = kLanded;
+    board("7:7");     // offered to the player who stopped there
     v.Message(" earlier");
     press(3, 4);
     EXPECT_EQ(message(), " Pay debts!");
@@ -44,7 +44,7 @@ TEST_F(DiceRoll, ThrowShowsTheDiceAndArmsAForwardWalk) {
         startGame(2);
         Vendaria& v = g();
         standOn(1, k.from);
-        v.Owner[9] = kLanded; // the offer of the last walk lapses with the roll
+        board("9:7"); // the offer of the last walk lapses with the roll
         v.Message(" earlier");
         press(k.a, k.b);
         EXPECT_EQ(v.Position[1], k.destination);

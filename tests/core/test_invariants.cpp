@@ -49,6 +49,8 @@ TEST_F(Invariants, EachBreakageIsNamed) {
         {"bankrupt but the panel",
          [](Vendaria& v, Form&) { v.Bankrupt[2] = 1, v.Cash[2] = v.Capital[2] = 0; }},
     };
+    // Every case breaks the game on purpose, and the next case starts from the broken game.
+    g().assertInvariants = false;
     for (const Case& t : cases) {
         SCOPED_TRACE(t.broken);
         play(2);

@@ -2,6 +2,7 @@
 // field. Player 1 walks by dice; player 2 owns what the case gives him.
 #include "turn_fixture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vz::test {
@@ -70,24 +71,26 @@ TEST_F(Landing, RentsAndTaxes) {
         SCOPED_TRACE(k.what);
         startGame(2);
         Vendaria& v = g();
-        v.Cash[1] = v.Capital[1] = k.startCash;
-        v.ShowCapital(1);
+        board("$1=" + std::to_string(k.startCash));
         standOn(1, k.from);
         auto [a, b] = diceFor(k.sum);
         press(a, b);
-        for (auto [f, o] : k.owners)
-            v.Owner[f] = o; // after the roll, which ends every offer
-        for (auto [f, n] : k.buildings)
-            v.Buildings[f] = n;
-        for (int f : k.mortgaged)
-            v.Mortgaged[f] = 1;
+        std::string fields; // set after the roll, which ends every offer
+        for (auto [f, o] : k.owners) {
+            fields += " " + std::to_string(f) + ":" + std::to_string(o);
+            for (auto [built, n] : k.buildings)
+                if (built == f) fields += "b" + std::to_string(n);
+            if (std::find(k.mortgaged.begin(), k.mortgaged.end(), f) != k.mortgaged.end()) fields += "m";
+        }
+        board(fields);
+        const Money holdings = v.Capital[1] - v.Cash[1]; // player 1's own fields
         finishWalks();
 
         const Money before = k.startCash + k.bonus;
         const bool pays = before >= k.charge;
         EXPECT_EQ(cash(1), pays ? before - k.charge : before);
-        EXPECT_EQ(v.Capital[1], cash(1));
-        EXPECT_EQ(c("Picture1", 1).kapitalLl(), " " + std::to_string(cash(1)));
+        EXPECT_EQ(v.Capital[1], cash(1) + holdings);
+        EXPECT_EQ(c("Picture1", 1).kapitalLl(), " " + std::to_string(cash(1) + holdings));
         EXPECT_EQ(cash(2), 3500 + (k.creditor == 2 && pays ? k.charge : 0));
         Money owed = 0;
         for (int cr = 0; cr <= 4; ++cr)

@@ -6,7 +6,6 @@
 
 #include "game/invariants.h"
 
-#include <sstream>
 #include <vector>
 
 namespace vz::test {
@@ -26,38 +25,14 @@ struct Step {
 
 class ScriptedGame : public TurnFixture {
   protected:
-    // A board to start from: "2:1b5 4:1b3 13:4" is field, owner, and buildings after b;
-    // "6:2m" a mortgage. Capitals follow the cash and the holdings.
+    // A game of `players` players from a board (board_text.h), players 1, 2, ... holding
+    // `cash`.
     void arrange(int players, const std::string& fields, std::vector<Money> cash = {}) {
         startGame(players);
-        Vendaria& v = g();
-        std::istringstream in(fields);
-        std::string item;
-        while (in >> item) {
-            std::istringstream one(item);
-            int f = 0, o = 0;
-            char colon = 0, flag = 0;
-            one >> f >> colon >> o;
-            v.Owner[f] = o;
-            while (one >> flag) {
-                if (flag == 'b') one >> v.Buildings[f];
-                if (flag == 'm') v.Mortgaged[f] = 1;
-            }
-        }
+        std::string text = fields;
         for (std::size_t p = 1; p <= cash.size(); ++p)
-            v.Cash[p] = cash[p - 1];
-        for (int p = 1; p <= players; ++p) {
-            v.Capital[p] = v.Cash[p];
-            for (int f = 1; f <= kFields; ++f) {
-                if (v.Owner[f] != p) continue;
-                if (v.Mortgaged[f] == 0) v.Capital[p] += v.Price[f] / 2;
-                v.Capital[p] += v.Buildings[f] * (v.HouseCost[f] / 2);
-            }
-            v.ShowCapital(p);
-        }
-        v.ShowOwnersAndMortgages();
-        for (int f = 2; f <= kFields; ++f)
-            v.ShowBuildings(f);
+            text += " $" + std::to_string(p) + "=" + std::to_string(cash[p - 1]);
+        board(text);
     }
 
     // The decks' top cards, in the order they will be drawn.

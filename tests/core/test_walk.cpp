@@ -126,6 +126,9 @@ TEST_F(Walk, StartFieldBonusIsPaidOnceForEveryPassOfTheStartField) {
 
 TEST_F(Walk, DuringTheWalkTheControlsRestAndTheWalkIsNeverEnteredTwice) {
     Vendaria& v = g();
+    // A bankrupt player in a game of two that goes on, which play never reaches (the
+    // second player's bankruptcy ends it): only to see that his panel stays off.
+    v.assertInvariants = false;
     v.Bankrupt[2] = 1;
     Control& timer = c("Timer1");
     int waits = 0;
@@ -161,7 +164,7 @@ TEST_F(Walk, TheFieldStoppedOnIsOfferedOnlyWhenNobodyOwnsIt) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.field);
         startGame(2);
-        g().Owner[k.field] = k.ownerBefore;
+        board(std::to_string(k.field) + ":" + std::to_string(k.ownerBefore));
         walkFrom(k.field - 4, 4);
         EXPECT_EQ(g().Owner[k.field], k.ownerAfter);
     }

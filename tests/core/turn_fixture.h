@@ -62,9 +62,12 @@ class TurnFixture : public GameFixture {
         roll(a, b);
     }
 
+    // Player p owns the fields, without buildings or mortgages.
     void own(int p, std::initializer_list<int> fields) {
+        std::string text;
         for (int f : fields)
-            g().Owner[f] = p;
+            text += std::to_string(f) + ":" + std::to_string(p) + " ";
+        board(text);
     }
 
     // The top of a deck, the other cards following in their order.

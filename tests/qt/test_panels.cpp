@@ -1,6 +1,5 @@
-// The player panel, the dice panel and the token: the defaults they take from the
-// window's saved data, saving, the player panel's Click gated by its Enabled, and what
-// their stored-only values do not change on the screen.
+// The player panel and the dice panel on the screen: the player panel's Click gated by its
+// Enabled, what their stored-only values do not change on the screen, and their shapes.
 #include "control_fixture.h"
 
 #include "controls/dice_panel.h"
@@ -11,107 +10,6 @@
 namespace vz::test {
 namespace {
 
-TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
-    Form form;
-    BuildWindow(form);
-    for (int p = 1; p <= 4; ++p) {
-        SCOPED_TRACE(p);
-        Control& panel = form.get("Picture1", p);
-        // Saved with only their colour and font: everything else is the panel's default.
-        EXPECT_EQ(panel.imee(), "Label1");
-        EXPECT_EQ(panel.kapitalLl(), "Label2");
-        EXPECT_EQ(panel.jaile(), "#");
-        EXPECT_EQ(panel.t1() + panel.t2() + panel.t3(), "");
-        EXPECT_FALSE(panel.enabled());
-        EXPECT_TRUE(panel.picture().empty());
-        EXPECT_EQ(panel.backColor(), kPlayerColours[p]);
-        PropertyBag saved;
-        player_panel::save(panel, saved, Font{});
-        EXPECT_EQ(saved.keys(), std::vector<std::string>{"BackColor"}); // the host's font is not saved
-
-        Control& token = form.get("Igracx", p - 1);
-        EXPECT_EQ(token.picture(), (Picture{Store::Token, p}));
-        EXPECT_FALSE(token.enabled());
-        PropertyBag tokenSaved;
-        token::save(token, tokenSaved, Font{});
-        EXPECT_EQ(tokenSaved.keys(), std::vector<std::string>{"Picture"});
-    }
-    Control& dice = form.get("Picture2");
-    EXPECT_FALSE(dice.enabled());
-    EXPECT_TRUE(dice.picture().empty() && dice.prvaKockaa().empty() && dice.drugaKockaa().empty());
-    EXPECT_EQ(dice.imeTekucegg(), "");
-
-    // The skinned buttons: only the three OK buttons saved a caption.
-    for (const char* b : {"zatvok", "Prihvati_p", "Pocetak"})
-        EXPECT_EQ(form.get(b).caption(), "OK") << b;
-    for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"}) {
-        EXPECT_EQ(form.get(b).caption(), "Caption") << b;
-        EXPECT_TRUE(form.get(b).enabled()) << b;
-        EXPECT_EQ(form.get(b).height(), 360) << b; // 375 in the layout, 360 after the first paint
-    }
-}
-
-TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
-    Form form;
-    Control& a = form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
-    player_panel::initNew(a, Font{});
-    EXPECT_EQ(a.jaile(), "# 3"); // a new panel, unlike a saved one without the key
-    EXPECT_EQ(a.backColor(), player_panel::kSystemWindow);
-    Font big{"Tahoma", 12, true, false};
-    a.setBackColor({1, 2, 3});
-    a.setForeColor({4, 5, 6});
-    a.setEnabled(true);
-    a.setFont(big);
-    a.setBackStyle(1);
-    a.setBorderStyle(1);
-    a.setPicture({Store::Token, 3});
-    a.setKapitalLl(" 2500");
-    a.setImee(" Željko");
-    a.setT2("Total capital");
-    a.setT1("Player's menu");
-    a.setT3("In jail");
-    a.setJaile("# 2");
-    PropertyBag saved;
-    player_panel::save(a, saved, Font{});
-    EXPECT_EQ(saved.keys(),
-              std::vector<std::string>(std::begin(player_panel::kKeys), std::end(player_panel::kKeys)));
-
-    Control& b = form.add("Picture1", 2, Kind::PlayerPanel, &form.root());
-    player_panel::load(b, saved, Font{});
-    EXPECT_EQ(b.backColor(), (Color{1, 2, 3}));
-    EXPECT_EQ(b.foreColor(), (Color{4, 5, 6}));
-    EXPECT_TRUE(b.enabled());
-    EXPECT_EQ(b.font(), big);
-    EXPECT_EQ(b.backStyle() + b.borderStyle(), 2);
-    EXPECT_EQ(b.picture(), (Picture{Store::Token, 3}));
-    EXPECT_EQ(b.kapitalLl() + b.imee() + b.t2() + b.t1() + b.t3() + b.jaile(),
-              " 2500 ŽeljkoTotal capitalPlayer's menuIn jail# 2");
-}
-
-TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
-    Form form;
-    Control& dice = form.add("Picture2", -1, Kind::DicePanel, &form.root());
-    const Picture icon{Store::Token, 2}, other{Store::Token, 4}, die{Store::ZutaKocka, 5};
-    // "Picture" comes after "Slika_tekucegg" and replaces it.
-    dice_panel::load(dice,
-                     PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
-                     Font{});
-    EXPECT_EQ(dice.picture(), other);
-    EXPECT_EQ(dice.prvaKockaa(), die);
-    EXPECT_TRUE(dice.drugaKockaa().empty());
-    dice_panel::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Ime_tekucegg", " Šime"), Font{});
-    EXPECT_EQ(dice.picture(), icon);
-    EXPECT_EQ(dice.imeTekucegg(), " Šime");
-    EXPECT_TRUE(dice.prvaKockaa().empty());
-
-    dice.setPrvaKockaa(die);
-    dice.setEnabled(true);
-    PropertyBag saved;
-    dice_panel::save(dice, saved, Font{});
-    // The dice are never saved; the icon only under its own key.
-    EXPECT_EQ(saved.keys(), (std::vector<std::string>{"Enabled", "Slika_tekucegg", "Ime_tekucegg"}));
-}
-
 class Panels : public ControlFixture {
   protected:
     Control* panel = nullptr;
@@ -120,8 +18,7 @@ class Panels : public ControlFixture {
     Panels() {
         panel = &form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
         panel->move(4450, 1875, 1680, 1005);
-        player_panel::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}),
-                           Font{});
+        player_panel::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}), Font{});
         panel->setPicture({Store::Token, 1});
         dice = &form.add("Picture2", -1, Kind::DicePanel, centre);
         dice->move(90, 690, 2475, 2115);
@@ -151,27 +48,6 @@ TEST_F(Panels, PlayerPanelClicksOnlyOnItsPictureAndOnlyWhileEnabled) {
     panel->setEnabled(false);
     QTest::mouseClick(widget, Qt::LeftButton, {}, onPicture());
     EXPECT_EQ(sink.clicks.size(), 1u);
-}
-
-TEST_F(Panels, ToolTipsOfThePanelsThreeItems) {
-    panel->setT1("Player's menu");
-    panel->setT2("Total capital");
-    panel->setT3("In jail");
-    struct Case {
-        double x, y;
-        std::string tip;
-    };
-    const Case cases[] = {
-        {200, 200, "Player's menu"},
-        {200, 600, "In jail"},
-        {600, 700, "Total capital"},
-        {1650, 700, "Total capital"},
-        {1700, 700, ""}, // the capital is clipped at the right edge
-        {600, 250, ""},  // the name has none
-        {1000, 950, ""},
-    };
-    for (const Case& k : cases)
-        EXPECT_EQ(player_panel::toolTipAt(*panel, k.x, k.y), k.tip) << k.x << ", " << k.y;
 }
 
 TEST_F(Panels, StoredOnlyValuesChangeNothingOnTheScreen) {

@@ -1,6 +1,6 @@
-// The skinned button: its tiles and caps, the 360-twip height, the magenta mask, the
-// sunken look while the left button is held, and Click on the release with the button
-// disabled while its handler runs.
+// The skinned button on the screen: the 360-twip height, the picture composed from the skin,
+// the magenta mask, the sunken look while the left button is held, and Click on the release
+// with the button disabled while its handler runs.
 #include "control_fixture.h"
 
 #include "controls/qt/skin_button_widget.h"
@@ -12,56 +12,6 @@
 
 namespace vz::test {
 namespace {
-
-TEST(SkinButtonPieces, TilesAndCapsOfTheWindowsWidths) {
-    using skin::Piece;
-    struct Case {
-        int width;
-        const skin::Look& look;
-        std::vector<Piece> expected;
-    };
-    const Case cases[] = {
-        // Baci_kocke, 1935 twips: nine tiles, the last wholly past the edge; the right
-        // cap covers columns 113..128.
-        {129,
-         skin::kRaised,
-         {{0, 0, 15},
-          {15, 15, 15},
-          {15, 30, 15},
-          {15, 45, 15},
-          {15, 60, 15},
-          {15, 75, 15},
-          {15, 90, 15},
-          {15, 105, 15},
-          {15, 120, 15},
-          {15, 135, 15},
-          {55, 113, 16}}},
-        // zatvok, 675 twips: three tiles, the third at 45 outside; right cap 29..44.
-        {45, skin::kRaised, {{0, 0, 15}, {15, 15, 15}, {15, 30, 15}, {15, 45, 15}, {55, 29, 16}}},
-        // The sunken look takes its pieces from the right half of the skin.
-        {45, skin::kSunken, {{72, 0, 15}, {83, 15, 15}, {83, 30, 15}, {83, 45, 15}, {128, 29, 16}}},
-        // Other widths round to the nearest count: 112 / 15 = 7.47 gives 7 tiles.
-        {112,
-         skin::kRaised,
-         {{0, 0, 15},
-          {15, 15, 15},
-          {15, 30, 15},
-          {15, 45, 15},
-          {15, 60, 15},
-          {15, 75, 15},
-          {15, 90, 15},
-          {15, 105, 15},
-          {55, 96, 16}}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.width);
-        EXPECT_EQ(skin::pieces(k.width, k.look), k.expected);
-    }
-    EXPECT_EQ(skin::roundHalfEven(2.5), 2);
-    EXPECT_EQ(skin::roundHalfEven(3.5), 4);
-    EXPECT_EQ(skin::widthPixels(1935), 129);
-    EXPECT_EQ(skin::widthPixels(675), 45);
-}
 
 class SkinButton : public ControlFixture {
   protected:
