@@ -7,8 +7,10 @@
 # width and fits the box it was measured for) and stems made heavier by a fixed share of the em,
 # so it is as bold at double size as at normal size.
 #
-# Needs FontForge's Python module (Debian: python3-fontforge). Run from the repository root:
-#     python3 tools/artgen/bold_face.py assets/fonts/tahoma.ttf assets/fonts/tahoma_bold.ttf
+# Needs FontForge's Python module (Debian: python3-fontforge). Run from the repository root, with
+# a fixed date so that the same input gives the same file:
+#     SOURCE_DATE_EPOCH=1700000000 python3 tools/artgen/bold_face.py \
+#         assets/fonts/tahoma.ttf assets/fonts/tahoma_bold.ttf
 import sys
 
 import fontforge
