@@ -26,6 +26,30 @@ QImage composeAt(const QImage& skinImage, int widthPx, const skin::Look& look, i
     return out;
 }
 
+// The widget pixels in which `surface` (drawn at `scale` pixels per widget pixel) is not the
+// key colour, one run of a row at a time.
+QRegion opaqueArea(const QImage& surface, int scale) {
+    QRegion area;
+    for (int y = 0; y < surface.height(); ++y) {
+        int runStart = -1;
+        for (int x = 0; x <= surface.width(); ++x) {
+            bool on = false;
+            if (x < surface.width()) {
+                QRgb px = surface.pixel(x, y);
+                on = skin::opaque(Color{static_cast<std::uint8_t>(qRed(px)),
+                                        static_cast<std::uint8_t>(qGreen(px)),
+                                        static_cast<std::uint8_t>(qBlue(px))});
+            }
+            if (on && runStart < 0) runStart = x;
+            if (!on && runStart >= 0) {
+                area += QRect(runStart / scale, y / scale, (x + scale - 1) / scale - runStart / scale, 1);
+                runStart = -1;
+            }
+        }
+    }
+    return area;
+}
+
 } // namespace
 
 QImage skinPicture(int index, qreal dpr) {
@@ -61,7 +85,8 @@ void SkinButtonWidget::resizeEvent(QResizeEvent*) {
 void SkinButtonWidget::refresh() {
     // Only a paint of the model (or a new width, which always comes with one) changes
     // the picture; captions and colours are drawn live.
-    if (c_.face() != painted_ || width() != paintedWidth_) compose();
+    const int scale = devicePixelRatioF() > 1.25 ? 2 : 1;
+    if (c_.face() != painted_ || width() != paintedWidth_ || scale != paintedScale_) compose();
     update();
 }
 
@@ -71,25 +96,13 @@ void SkinButtonWidget::compose() {
     const skin::Look& look = skin::lookOf(painted_);
     surface_ = composeAt(skinPicture(painted_.skin, 1.0), width(), look, 1);
     shown_ = QImage();
-    // The shape: only where the surface is not the key colour, one run of a row at a time.
-    QRegion shape;
-    for (int y = 0; y < surface_.height(); ++y) {
-        int runStart = -1;
-        for (int x = 0; x <= surface_.width(); ++x) {
-            bool on = false;
-            if (x < surface_.width()) {
-                QRgb px = surface_.pixel(x, y);
-                on = skin::opaque(Color{static_cast<std::uint8_t>(qRed(px)),
-                                        static_cast<std::uint8_t>(qGreen(px)),
-                                        static_cast<std::uint8_t>(qBlue(px))});
-            }
-            if (on && runStart < 0) runStart = x;
-            if (!on && runStart >= 0) {
-                shape += QRect(runStart, y, x - runStart, 1);
-                runStart = -1;
-            }
-        }
-    }
+    // The shape: where the surface is not the key colour. On a high-density screen the
+    // double-size skin's own round ends show too, so that the normal skin's steps do not
+    // cut them.
+    QRegion shape = opaqueArea(surface_, 1);
+    paintedScale_ = devicePixelRatioF() > 1.25 ? 2 : 1;
+    if (paintedScale_ == 2)
+        shape += opaqueArea(composeAt(skinPicture(painted_.skin, 2.0), width(), look, 2), 2);
     // An empty region would mean no mask at all; a button of the key colour alone is
     // invisible and unclickable.
     setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);

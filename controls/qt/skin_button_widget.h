@@ -29,10 +29,11 @@ class SkinButtonWidget : public CustomWidget {
   private:
     void compose();
 
-    QImage surface_; // at 1x: gives the mask
+    QImage surface_; // at 1x: gives the mask (with the 2x skin's shape on a high-density screen)
     QImage shown_;   // at the screen's ratio, the key made transparent
     ButtonFace painted_{false, 0, -1};
     int paintedWidth_ = -1;
+    int paintedScale_ = 0; // the screen's ratio the shape was worked out for
 };
 
 // The skin picture of the given index at the given device pixel ratio; skin 0 when the

@@ -25,7 +25,7 @@ QString suffixed(const QString& name, int scale) {
 }
 
 void loadFonts(const QString& fontDir) {
-    for (const char* f : {"tahoma.ttf"}) {
+    for (const char* f : {"tahoma.ttf", "tahoma_bold.ttf"}) {
         if (QFontDatabase::addApplicationFont(fontDir + "/" + f) < 0) {
             std::fprintf(stderr, "artgen: cannot load font %s/%s\n", qPrintable(fontDir), f);
             std::exit(1);

@@ -163,6 +163,13 @@ const std::vector<State> kStates = {
          setCapital(s, 3, -123456);
          openMenu(s, 3, 24);
      }},
+    {"capital_marks",
+     "Croatian capitals with their marks in the framed labels: a name of carons, Spain chosen",
+     [](Scene& s) {
+         gameUnderWay(s, kWideNames);
+         own(s, 28, 3);
+         openMenu(s, 3, 28);
+     }},
     {"help", "the help panel during a game",
      [](Scene& s) {
          gameUnderWay(s);

@@ -72,9 +72,9 @@ QPixmap pixmapFor(const Picture& p, qreal dpr) {
 }
 
 QString registerFonts() {
-    // Only the regular face: the bundled bold face is merely wider, not heavier, and reads
-    // as regular at the game's sizes. Qt thickens the regular face for bold texts instead.
-    for (const char* f : {":/assets/fonts/tahoma.ttf"}) {
+    // The bold face has the regular face's widths and heavier stems of its own: a bold made
+    // by thickening the regular face at drawing time is lost on a high-density screen.
+    for (const char* f : {":/assets/fonts/tahoma.ttf", ":/assets/fonts/tahoma_bold.ttf"}) {
         int id = QFontDatabase::addApplicationFont(f);
         if (id >= 0) {
             QStringList fams = QFontDatabase::applicationFontFamilies(id);

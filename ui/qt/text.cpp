@@ -13,6 +13,13 @@ LineMetrics lineMetrics(const QFont& f) {
     return {qRound(px * 2049.0 / 2048.0), qRound(px * 2472.0 / 2048.0)};
 }
 
+int accentDrop(const QFont& f, const QString& text) {
+    const QString first = text.section('\n', 0, 0);
+    if (first.isEmpty()) return 0;
+    const double inkAbove = -QFontMetricsF(f).tightBoundingRect(first).top();
+    return inkAbove > lineMetrics(f).ascent - 1 ? 1 : 0;
+}
+
 void drawBoxText(QPainter& p, const QRect& box, const QString& text, Qt::Alignment align, bool wrap) {
     if (text.isEmpty() || box.isEmpty()) return;
     const LineMetrics m = lineMetrics(p.font());

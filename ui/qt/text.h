@@ -17,6 +17,11 @@ struct LineMetrics {
 };
 LineMetrics lineMetrics(const QFont& f);
 
+// How many pixels a framed label sets `text` lower than the layout's first baseline so that
+// the marks over capitals (Š, Č, Ž, Ć) stay inside the frame with a pixel to spare: 1 when
+// the first line reaches that high, else 0, so other texts keep the layout's baseline.
+int accentDrop(const QFont& f, const QString& text);
+
 // Draws `text` (lines broken at "\n") into `box` with the painter's font and pen, aligned
 // left, right or centred, wrapped at word boundaries when `wrap`, clipped to the box.
 void drawBoxText(QPainter& p, const QRect& box, const QString& text, Qt::Alignment align, bool wrap = false);

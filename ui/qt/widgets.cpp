@@ -94,7 +94,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     if (c_.framed) {
         p.setPen(QColor(0, 0, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        box.adjust(1, 1, -1, -1);
+        box.adjust(1, 1 + accentDrop(fontFor(c_.font()), text()), -1, -1);
     }
     p.setFont(fontFor(c_.font()));
     p.setPen(isEnabled() ? toQColor(c_.foreColor()) : QColor(128, 128, 128));

@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+# bold_face.py: makes the game's bold face from the bundled regular Tahoma-compatible face.
+#
+# Wine's own bold face is set wider but its strokes are hardly heavier, so bold texts read as
+# regular; a bold made by the text renderer thickens by a fraction of a pixel that is lost on a
+# high-density screen. This face has the regular face's advance widths (every text keeps its
+# width and fits the box it was measured for) and stems made heavier by a fixed share of the em,
+# so it is as bold at double size as at normal size.
+#
+# Needs FontForge's Python module (Debian: python3-fontforge). Run from the repository root, with
+# a fixed date so that the same input gives the same file:
+#     SOURCE_DATE_EPOCH=1700000000 python3 tools/artgen/bold_face.py \
+#         assets/fonts/tahoma.ttf assets/fonts/tahoma_bold.ttf
+import sys
+
+import fontforge
+
+# How much heavier the stems grow, in font units of the 2048-unit em: a little over half a pixel
+# at the game's 11-pixel size, where the regular stems are about one pixel.
+STEM_GROWTH = 100
+
+
+def main(source, target):
+    font = fontforge.open(source)
+    font.is_quadratic = False  # the weight change works on cubic outlines
+    font.selection.all()
+    # Latin, Cyrillic and Greek zones keep the baseline, x-height and cap height; "squish" keeps
+    # every advance width and narrows the counters instead.
+    font.changeWeight(STEM_GROWTH, "LCG", 0, 0.9, "squish")
+    font.fontname = "Tahoma-Bold"
+    font.fullname = "Tahoma Bold"
+    font.weight = "Bold"
+    font.os2_weight = 700
+    font.macstyle = 1  # bold
+    font.os2_stylemap = 0x20  # bold
+    renamed = {
+        "SubFamily": "Bold",
+        "UniqueID": "Vendaria ZUR Tahoma Bold",
+        "Fullname": "Tahoma Bold",
+        "PostScriptName": "WineTahoma-Bold",
+    }
+    names = [n for n in font.sfnt_names if n[0] == "English (US)" and n[1] not in renamed]
+    font.sfnt_names = tuple(names) + tuple(("English (US)", k, v) for k, v in renamed.items())
+    font.generate(target)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit("usage: bold_face.py REGULAR.ttf BOLD.ttf")
+    main(sys.argv[1], sys.argv[2])
