@@ -6,17 +6,19 @@ namespace vz {
 
 void Vendaria::ShowJailTurns(int p) {
     if (p < 1 || p > 4) return;
-    C("Picture1", p).setJaile(JailTurns[p] == 0 ? std::string() : "# " + std::to_string(JailTurns[p] - 1));
+    ui.playerPanel(p).setJaile(JailTurns[p] == 0 ? std::string() : "# " + std::to_string(JailTurns[p] - 1));
 }
 
 void Vendaria::SyncButtonsEnabled() {
-    bool on = C("Picture2").enabled();
-    for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"}) C(b).setEnabled(on);
+    bool on = ui.dicePanel.enabled();
+    for (Control* b : {&ui.newGameButton, &ui.helpButton, &ui.rollButton, &ui.nextButton})
+        b->setEnabled(on);
 }
 
 void Vendaria::SyncButtonsVisible() {
-    bool on = C("Picture2").visible();
-    for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"}) C(b).setVisible(on);
+    bool on = ui.dicePanel.visible();
+    for (Control* b : {&ui.newGameButton, &ui.helpButton, &ui.rollButton, &ui.nextButton})
+        b->setVisible(on);
 }
 
 } // namespace vz

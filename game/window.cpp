@@ -8,11 +8,12 @@ namespace vz {
 
 void Vendaria::StartUp() {
     ResetView();
-    C("Heading", 0).setCaption(kTitle);
-    C("Heading", 1).setCaption(kTitle);
+    ui.title.setCaption(kTitle);
+    ui.titleShadow.setCaption(kTitle);
     pf.window->setTitle(kTitle);
-    for (int n = 0; n <= 7; ++n) C("Dio", n).setVisible(false);
-    C("Picture2").setVisible(false);
+    for (int n = 0; n <= 7; ++n)
+        ui.boardArt(n).setVisible(false);
+    ui.dicePanel.setVisible(false);
     SyncButtonsVisible();
     PlayerCount = 2;
     NewGame();
@@ -25,31 +26,30 @@ void Vendaria::StartUp() {
 }
 
 void Vendaria::ResetView() {
-    C("Posao_podloga").setVisible(false);
+    ui.businessPanel.setVisible(false);
     WalkDirection = 0;
-    C("Timer1").setInterval(0);
-    C("Poruke").setVisible(false);
-    C("Pocetak").setVisible(false);
+    ui.walkTimer.setInterval(0);
+    ui.messagePanel.setVisible(false);
+    ui.startButton.setVisible(false);
     GameStarted = 0;
-    Control& dice = C("Picture2");
-    dice.setPrvaKockaa({});
-    dice.setDrugaKockaa({});
+    ui.dicePanel.setPrvaKockaa({});
+    ui.dicePanel.setDrugaKockaa({});
     bool startingUp = !pf.window->shown();
     for (int i = 1; i <= 4; ++i) {
-        Control& panel = C("Picture1", i);
+        Control& panel = ui.playerPanel(i);
         panel.setVisible(false);
         panel.setEnabled(false);
-        C("Slicica", i).setVisible(false);
-        C("Ime_ID", i).setVisible(false);
-        Position[i] = 1;
+        ui.setupToken(i).setVisible(false);
+        ui.nameBox(i).setVisible(false);
+        Position[i] = board::kStartField;
         // Only the first start-up chooses two players; later resets keep the choice.
-        if (i >= 3 && startingUp) C("Odabir", i).setValue(false);
+        if (i >= 3 && startingUp) ui.playerCountOption(i).setValue(false);
     }
-    dice.setVisible(false);
-    C("Picture3").setVisible(true);
-    C("Info_terena").setVisible(false);
-    C("Info_sredstva").setVisible(false);
-    C("Info_VS").setVisible(false);
+    ui.dicePanel.setVisible(false);
+    ui.setupPanel.setVisible(true);
+    ui.countryInfo.setVisible(false);
+    ui.transportInfo.setVisible(false);
+    ui.utilityInfo.setVisible(false);
 }
 
 void Vendaria::PaintBoard() {
@@ -96,10 +96,12 @@ void Vendaria::TitleMouseUp(MouseButton b) {
 }
 
 void Vendaria::OpenHomePage() {
-    C("Label1").setForeColor(kVisitedLink);
+    ui.homePageLink.setForeColor(kVisitedLink);
     pf.browser->open(kHomePage); // nothing to tell the players if no browser opens
 }
 
-void Vendaria::EndProgram() { pf.process->exitNow(0); }
+void Vendaria::EndProgram() {
+    pf.process->exitNow(0);
+}
 
 } // namespace vz

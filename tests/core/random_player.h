@@ -46,7 +46,7 @@ struct PlayEvent {
 
 // One program: the fakes, the window model and the rules, fresh for every replay.
 class PlayedGame {
-public:
+  public:
     explicit PlayedGame(std::uint64_t seed) {
         fakes.random.state = seed * 2654435761ULL + 1;
         BuildWindow(form);
@@ -60,13 +60,27 @@ public:
         if (!c) return true;
         try {
             switch (e.type) {
-            case PlayEvent::Click: form.click(*c); break;
-            case PlayEvent::Tick: form.tick(*c); break;
-            case PlayEvent::Type: form.typeChars(*c, lang::toU32(e.text)); break;
-            case PlayEvent::Paste: form.typeText(*c, c->text() + e.text); break;
-            case PlayEvent::Key: form.typeChars(*c, lang::toU32(e.text)); break;
-            case PlayEvent::Select: form.selectListItem(*c, e.number); break;
-            case PlayEvent::Focus: form.gotFocus(*c); break;
+            case PlayEvent::Click:
+                form.click(*c);
+                break;
+            case PlayEvent::Tick:
+                form.tick(*c);
+                break;
+            case PlayEvent::Type:
+                form.typeChars(*c, lang::toU32(e.text));
+                break;
+            case PlayEvent::Paste:
+                form.typeText(*c, c->text() + e.text);
+                break;
+            case PlayEvent::Key:
+                form.typeChars(*c, lang::toU32(e.text));
+                break;
+            case PlayEvent::Select:
+                form.selectListItem(*c, e.number);
+                break;
+            case PlayEvent::Focus:
+                form.gotFocus(*c);
+                break;
             case PlayEvent::Drag:
                 form.mouseDown(*c, MouseButton::Left, 100, 100);
                 form.mouseMove(*c, MouseButton::Left, 100 + e.number, 100 - e.number);
@@ -95,7 +109,7 @@ public:
     Form form;
     std::unique_ptr<Vendaria> game;
 
-private:
+  private:
     bool usable(const char* name, int index = -1) {
         Control& c = form.get(name, index);
         return c.shownOnScreen() && c.usable();
@@ -105,7 +119,7 @@ private:
         Vendaria& v = *game;
         if (v.GameStarted == 0) return usable("Pocetak");
         if (form.get("Timer1").interval() != 0) return true; // a walk is pending
-        if (ended()) return true;                             // only New Game and Help are left
+        if (ended()) return true;                            // only New Game and Help are left
         int p = v.CurrentPlayer;
         if (v.OpenDebt() > 0) {
             // Some debtor must be able to raise cash or give up through the menu.
@@ -127,7 +141,7 @@ private:
 // that can be chosen, picks an enabled business, perhaps types an amount, and presses OK.
 // Mixed in are clicks on anything at all, junk typed and pasted, drags and language changes.
 class EventSource {
-public:
+  public:
     explicit EventSource(std::uint64_t seed) : rng_(seed) {}
 
     PlayEvent next(PlayedGame& g) {
@@ -159,21 +173,23 @@ public:
         if (r < 790) return {PlayEvent::Click, "Prihvati_p"};
         if (r < 810) return {PlayEvent::Type, "Cifra", -1, randomAmount()};
         if (r < 820) return {PlayEvent::Paste, "Cifra", -1, randomJunk()};
-        if (r < 830) return {PlayEvent::Key, "Cifra", -1, pick(2) ? std::string("\b") : randomJunk().substr(0, 1)};
+        if (r < 830)
+            return {PlayEvent::Key, "Cifra", -1, pick(2) ? std::string("\b") : randomJunk().substr(0, 1)};
         if (r < 850) return {PlayEvent::Click, "Vlasnik", 2 + pick(39)};
         if (r < 860) return {PlayEvent::Click, "pomocic"};
         if (r < 870) return {PlayEvent::Click, "zatvok"};
         if (r < 871) return {PlayEvent::Click, "novaigra"};
-        if (r < 880) return {PlayEvent::Drag, pick(2) ? "um" : "Heading", pick(2) ? 0 : -1, {}, pick(600) - 300};
+        if (r < 880)
+            return {PlayEvent::Drag, pick(2) ? "um" : "Heading", pick(2) ? 0 : -1, {}, pick(600) - 300};
         if (r < 884) return {PlayEvent::Click, "min"};
         return anyControl(g);
     }
 
-private:
+  private:
     int pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
 
     PlayEvent fieldClick(int f) {
-        if (isOwnableField(f)) return {PlayEvent::Click, isCountryField(f) ? "Zastava" : "Nezastava", f};
+        if (board::isOwnable(f)) return {PlayEvent::Click, board::isCountry(f) ? "Zastava" : "Nezastava", f};
         return {PlayEvent::Click, "Zastava", f}; // no such control: nothing happens
     }
 
@@ -193,7 +209,8 @@ private:
             std::vector<int> options;
             int m = v.MenuPlayer;
             bool owes = false;
-            for (int k = 0; k <= v.PlayerCount; ++k) owes = owes || v.Debt[k][m] > 0;
+            for (int k = 0; k <= v.PlayerCount; ++k)
+                owes = owes || v.Debt[k][m] > 0;
             for (int k = 1; k <= 6; ++k) {
                 if (!g.form.get("Posao_op", k).enabled()) continue;
                 // Giving up is what a player does when in debt with nothing left to sell.
@@ -201,11 +218,13 @@ private:
                 options.push_back(k);
             }
             if (options.empty()) return std::nullopt;
-            return PlayEvent{PlayEvent::Click, "Posao_op", options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))]};
+            return PlayEvent{PlayEvent::Click, "Posao_op",
+                             options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))]};
         }
         case 3:
             if (g.form.get("Cifra").shownOnScreen() && g.form.get("Cifra").usable() && pick(3) == 0)
-                return PlayEvent{PlayEvent::Type, "Cifra", -1, pick(2) ? std::string("\b\b\b0") : randomAmount()};
+                return PlayEvent{PlayEvent::Type, "Cifra", -1,
+                                 pick(2) ? std::string("\b\b\b0") : randomAmount()};
             return PlayEvent{PlayEvent::Click, "Prihvati_p"};
         case 4:
             return PlayEvent{PlayEvent::Click, "Prihvati_p"};
@@ -243,17 +262,20 @@ private:
 
     std::string randomAmount() {
         std::string s;
-        for (int i = 0, n = 1 + pick(3); i < n; ++i) s += static_cast<char>('0' + pick(10));
+        for (int i = 0, n = 1 + pick(3); i < n; ++i)
+            s += static_cast<char>('0' + pick(10));
         return s;
     }
 
     std::string randomName() {
-        static const char* names[] = {"Ana", "Đurđica", "Čedomir", "  Ivo  ", "", "Željko", "Ćiro", "Šime", "Lovro12345"};
+        static const char* names[] = {"Ana",    "Đurđica", "Čedomir", "  Ivo  ",   "",
+                                      "Željko", "Ćiro",    "Šime",    "Lovro12345"};
         return names[pick(9)];
     }
 
     std::string randomJunk() {
-        static const char* junk[] = {"a", "-", " ", "٣", "1e5", "\xff\xfe", "9999999", "12 34", "½", "0", "Ž", "\t"};
+        static const char* junk[] = {"a",       "-",     " ", "٣", "1e5", "\xff\xfe",
+                                     "9999999", "12 34", "½", "0", "Ž",   "\t"};
         return junk[pick(12)];
     }
 
@@ -281,10 +303,12 @@ inline std::optional<std::string> replay(std::uint64_t seed, const std::vector<P
 inline std::vector<PlayEvent> shorten(std::vector<PlayEvent> events,
                                       const std::function<bool(const std::vector<PlayEvent>&)>& fails,
                                       int budget = 3000) {
-    for (std::size_t chunk = std::max<std::size_t>(1, events.size() / 2); chunk >= 1 && budget > 0; chunk /= 2) {
+    for (std::size_t chunk = std::max<std::size_t>(1, events.size() / 2); chunk >= 1 && budget > 0;
+         chunk /= 2) {
         for (std::size_t at = 0; at < events.size() && budget > 0;) {
             std::vector<PlayEvent> shorter(events.begin(), events.begin() + static_cast<long>(at));
-            shorter.insert(shorter.end(), events.begin() + static_cast<long>(std::min(events.size(), at + chunk)),
+            shorter.insert(shorter.end(),
+                           events.begin() + static_cast<long>(std::min(events.size(), at + chunk)),
                            events.end());
             --budget;
             if (fails(shorter))
@@ -307,7 +331,9 @@ inline std::optional<PlayFailure> play(std::uint64_t seed, long count) {
         events.push_back(e);
         if (!g.apply(e)) return std::nullopt;
         if (auto p = g.problem()) {
-            auto stillFails = [seed](const std::vector<PlayEvent>& list) { return replay(seed, list).has_value(); };
+            auto stillFails = [seed](const std::vector<PlayEvent>& list) {
+                return replay(seed, list).has_value();
+            };
             return PlayFailure{seed, *p, shorten(events, stillFails)};
         }
         // A game that has ended starts anew, so that the run covers many whole games.
