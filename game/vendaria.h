@@ -114,7 +114,7 @@ class Vendaria : public EventSink {
     void ApplyLanguage();
     std::string UserLanguageName();
 
-    // ---- dice and walk (dice.cpp, walk.cpp, slots.cpp) ----
+    // ---- dice and walk (dice.cpp, walk.cpp) ----
     void RollDice();
     void WalkToken();
     void MoveToken(int p, int x, int y);
