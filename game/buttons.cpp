@@ -9,15 +9,21 @@ void Vendaria::ShowJailTurns(int p) {
     ui.playerPanel(p).setJaile(JailTurns[p] == 0 ? std::string() : "# " + std::to_string(JailTurns[p] - 1));
 }
 
+namespace {
+std::array<Control*, 4> mainButtons(WindowControls& ui) {
+    return {&ui.newGameButton, &ui.helpButton, &ui.rollButton, &ui.nextButton};
+}
+} // namespace
+
 void Vendaria::SyncButtonsEnabled() {
     bool on = ui.dicePanel.enabled();
-    for (Control* b : {&ui.newGameButton, &ui.helpButton, &ui.rollButton, &ui.nextButton})
+    for (Control* b : mainButtons(ui))
         b->setEnabled(on);
 }
 
 void Vendaria::SyncButtonsVisible() {
     bool on = ui.dicePanel.visible();
-    for (Control* b : {&ui.newGameButton, &ui.helpButton, &ui.rollButton, &ui.nextButton})
+    for (Control* b : mainButtons(ui))
         b->setVisible(on);
 }
 

@@ -52,7 +52,9 @@ TEST(WindowControls, TheFullWindowBuildsAndEachFieldHasTheControlsOfItsKind) {
         ASSERT_EQ(v.ui.mortgageMark(f) != nullptr, ownable);
         ASSERT_EQ(v.ui.buildingStrip(f) != nullptr, country);
         ASSERT_EQ(v.ui.fieldArea(f) != nullptr, ownable);
-        if (ownable) EXPECT_EQ(v.ui.fieldArea(f)->name(), country ? "Zastava" : "Nezastava");
+        if (ownable) {
+            EXPECT_EQ(v.ui.fieldArea(f)->name(), country ? "Zastava" : "Nezastava");
+        }
     }
 }
 
