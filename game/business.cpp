@@ -10,7 +10,7 @@ namespace {
 
 int selectedBusiness(Vendaria& v) {
     for (int k = 1; k <= 6; ++k)
-        if (v.C("Posao_op", k).value()) return k;
+        if (v.ui.businessOption(k).value()) return k;
     return 0;
 }
 
@@ -48,17 +48,16 @@ void Vendaria::CarryOutBusiness() {
         ShowBuildings(i);
         break;
     case 1:
-        BuyField(m, i, CifraAmount(C("Cifra").text()));
+        BuyField(m, i, AmountInBox(ui.amountBox.text()));
         break;
     default:
         break;
     }
 
     SettleDebts(m);
-    ShowOwnersAndMortgages();
-    if (InfoField > 0) ShowFieldInfo(InfoField);
+    ShowBoardMarks();
     if (k == 0) {
-        C("Posao_podloga").setVisible(false);
+        ui.businessPanel.setVisible(false);
         return;
     }
     if (!WalkPending()) OpenPlayerMenu(m); // not after starting the walk out of jail
@@ -88,18 +87,12 @@ void Vendaria::LeaveJail(int m) {
     if (CurrentPlayer == m && JailTurns[m] == 1) {
         // The last jail turn: the dice of this turn are already thrown, and the token
         // walks out by them at once.
-        TokenX[m] = SlotX[m][Position[m]];
-        TokenY[m] = SlotY[m][Position[m]];
-        for (int p = 1; p <= 4; ++p)
-            C("Picture1", p).setEnabled(false);
-        C("Picture2").setEnabled(false);
+        PutTokenOnSpot(m);
+        DisablePanels();
+        ui.dicePanel.setEnabled(false);
         SyncButtonsEnabled();
-        WalkDirection = 1;
-        WalkPosition[m] = Position[m] % kFields + 1;
-        WalkAxis = TurnAxis[0][WalkPosition[m]];
-        Position[m] = (Position[m] + DiceSum - 1) % kFields + 1;
-        C("Timer1").setInterval(kWalkInterval);
-        C("Posao_podloga").setVisible(false);
+        StartWalk(m, 1, (Position[m] + DiceSum - 1) % kFields + 1);
+        ui.businessPanel.setVisible(false);
         Message("");
     }
     if (JailLicence[m] == 0) {
@@ -131,15 +124,14 @@ void Vendaria::DeclareBankruptcy(int m) {
         Mortgaged[f] = 0;
         ShowBuildings(f);
     }
-    C("Picture1", m).setEnabled(false);
-    C("Igracx", m - 1).setVisible(false);
+    ui.playerPanel(m).setEnabled(false);
+    ui.token(m).setVisible(false);
     if (m == CurrentPlayer)
         NextPlayer();
     else
         PassTurnOfBankrupt(); // m's debts may have been the last thing holding up the turn
-    C("Posao_podloga").setVisible(false);
-    ShowOwnersAndMortgages();
-    if (InfoField > 0) ShowFieldInfo(InfoField);
+    ui.businessPanel.setVisible(false);
+    ShowBoardMarks();
 
     // The game is over when one player alone has capital left, or nobody is left to play.
     int withCapital = 0, inGame = 0;
@@ -147,12 +139,7 @@ void Vendaria::DeclareBankruptcy(int m) {
         if (Capital[p] > 0) ++withCapital;
         if (Bankrupt[p] == 0) ++inGame;
     }
-    if (withCapital == 1 || inGame == 0) {
-        for (int p = 1; p <= PlayerCount; ++p)
-            C("Picture1", p).setEnabled(false);
-        C("Baci_kocke").setVisible(false);
-        C("Slijedeci").setVisible(false);
-    }
+    if (withCapital == 1 || inGame == 0) EndOfPlay();
 }
 
 } // namespace vz

@@ -17,6 +17,6 @@ int ChosenField(Vendaria& v);
 
 // The amount in the box: all its digits in order, blanks and anything else ignored; 0 when
 // there are none.
-Money CifraAmount(const std::string& text);
+Money AmountInBox(const std::string& text);
 
 } // namespace vz

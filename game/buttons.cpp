@@ -6,20 +6,27 @@ namespace vz {
 
 void Vendaria::ShowJailTurns(int p) {
     if (p < 1 || p > 4) return;
-    C("Picture1", p)
-        .setJaile(JailTurns[p] == 0
-                      ? std::string()
-                      : lang::text(lang::Txt::JailMarkPrefix, 0) + std::to_string(JailTurns[p] - 1));
+    ui.playerPanel(p).setJaile(JailTurns[p] == 0 ? std::string()
+                                                 : lang::text(lang::Txt::JailMarkPrefix, 0) +
+                                                       std::to_string(JailTurns[p] - 1));
 }
 
+namespace {
+std::array<Control*, 4> mainButtons(WindowControls& ui) {
+    return {&ui.newGameButton, &ui.helpButton, &ui.rollButton, &ui.nextButton};
+}
+} // namespace
+
 void Vendaria::SyncButtonsEnabled() {
-    bool on = C("Picture2").enabled();
-    for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"}) C(b).setEnabled(on);
+    bool on = ui.dicePanel.enabled();
+    for (Control* b : mainButtons(ui))
+        b->setEnabled(on);
 }
 
 void Vendaria::SyncButtonsVisible() {
-    bool on = C("Picture2").visible();
-    for (const char* b : {"novaigra", "pomocic", "Baci_kocke", "Slijedeci"}) C(b).setVisible(on);
+    bool on = ui.dicePanel.visible();
+    for (Control* b : mainButtons(ui))
+        b->setVisible(on);
 }
 
 } // namespace vz

@@ -13,7 +13,7 @@ enum class Effect { Credit, Charge, Repair, Forward, ToStart, Back, BackSteps, J
 
 struct Card {
     Effect effect;
-    int amount; // money for credit and charge, the field for a move
+    int amount; // money for credit and charge, the field or the steps for a move
 };
 
 // Row k - 1 is card k; the texts are in lang/.
@@ -25,13 +25,13 @@ constexpr Card kDeckA[14] = {
     {Effect::Credit, 100},  // 5 lottery
     {Effect::Credit, 150},  // 6 shares
     {Effect::Forward, 36},  // 7 airport
-    {Effect::Jail, 11},     // 8 to the jail
+    {Effect::Jail, 0},      // 8 to the jail
     {Effect::Charge, 150},  // 9 wedding
     {Effect::Forward, 25},  // 10 Germany
     {Effect::Forward, 38},  // 11 USA
     {Effect::Licence, 0},   // 12 free exit from the jail
     {Effect::Forward, 12},  // 13 Denmark
-    {Effect::ToStart, 1},   // 14 to the start field
+    {Effect::ToStart, 0},   // 14 to the start field
 };
 
 constexpr Card kDeckB[14] = {
@@ -41,11 +41,11 @@ constexpr Card kDeckB[14] = {
     {Effect::Charge, 10},  // 4 restaurant
     {Effect::Credit, 10},  // 5 car race
     {Effect::Back, 2},     // 6 back to Haiti
-    {Effect::ToStart, 1},  // 7 to the start field
+    {Effect::ToStart, 0},  // 7 to the start field
     {Effect::Credit, 100}, // 8 heritage
     {Effect::Licence, 0},  // 9 free exit from the jail
     {Effect::Charge, 50},  // 10 doctor
-    {Effect::Jail, 11},    // 11 to the jail
+    {Effect::Jail, 0},     // 11 to the jail
     {Effect::Credit, 50},  // 12 shares
     {Effect::Charge, 30},  // 13 casino
     {Effect::Credit, 100}, // 14 lottery
@@ -56,20 +56,6 @@ void DrawCard(Vendaria& v, std::array<int, 15>& deck, const Card (&cards)[14], c
     const int p = v.CurrentPlayer;
     const int k = deck[1];
     const Card card = (k >= 1 && k <= 14) ? cards[k - 1] : Card{Effect::Credit, 0};
-
-    auto startForward = [&](int destination) {
-        v.WalkDirection = 1;
-        v.WalkPosition[p] = v.Position[p] % kFields + 1;
-        v.WalkAxis = v.TurnAxis[0][v.WalkPosition[p]];
-        v.Position[p] = destination;
-    };
-    auto startBackward = [&](int destination) {
-        v.WalkDirection = -1;
-        v.WalkPosition[p] = (v.Position[p] + 38) % kFields + 1;
-        v.WalkAxis = v.TurnAxis[2][v.WalkPosition[p]];
-        v.Position[p] = destination;
-    };
-    auto arm = [&] { v.C("Timer1").setInterval(kWalkInterval); };
 
     switch (card.effect) {
     case Effect::Credit:
@@ -89,26 +75,19 @@ void DrawCard(Vendaria& v, std::array<int, 15>& deck, const Card (&cards)[14], c
     case Effect::Forward:
         // Behind the token: the walk passes the start field and pays the bonus on the way.
         if (v.Position[p] > card.amount) v.DiceSum = 0;
-        startForward(card.amount);
-        arm();
+        v.StartWalk(p, 1, card.amount);
         break;
     case Effect::ToStart:
-        startForward(1); // the landing on field 1 pays the bonus
-        arm();
+        v.StartWalk(p, 1, board::kStartField); // the landing on the start field pays the bonus
         break;
     case Effect::Back:
-        startBackward(card.amount);
-        arm();
+        v.StartWalk(p, -1, card.amount);
         break;
     case Effect::BackSteps:
-        startBackward((v.Position[p] + 36) % kFields + 1);
-        arm();
+        v.StartWalk(p, -1, (v.Position[p] + kFields - card.amount - 1) % kFields + 1);
         break;
     case Effect::Jail:
-        startBackward(11);
-        v.JailTurns[p] = 4;
-        v.ShowJailTurns(p);
-        arm();
+        v.SendToJail(p);
         break;
     case Effect::Licence:
         v.JailLicence[p] = 1;

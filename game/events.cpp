@@ -11,9 +11,6 @@
 namespace vz {
 
 namespace {
-bool is(const Control& c, std::string_view name) { return c.name() == name; }
-bool isTitleGrip(const Control& c) { return is(c, "Heading") || is(c, "um"); }
-
 // One event on its way through a handler. Its end is the one place where the game learns
 // that a player's event is over, whatever the handler did inside it.
 class EventScope {
@@ -31,6 +28,11 @@ class EventScope {
     Vendaria& v_;
     const Control& c_;
 };
+
+// The title and the middle of the title strip move the window.
+bool isTitleGrip(const WindowControls& ui, const Control& c) {
+    return &c == &ui.title || &c == &ui.titleShadow || &c == &ui.titleMiddle;
+}
 } // namespace
 
 void Vendaria::EventEnded([[maybe_unused]] const Control& c) {
@@ -46,65 +48,81 @@ void Vendaria::EventEnded([[maybe_unused]] const Control& c) {
 
 void Vendaria::onClick(Control& c) {
     const EventScope scope(*this, c);
-    const std::string& n = c.name();
-    if (n == "Baci_kocke") RollDice();
-    else if (n == "Slijedeci") NextPlayer();
-    else if (n == "novaigra") {
+    // The families' indices are the numbers the rules use: the player count, the player,
+    // the field, the business.
+    if (&c == &ui.rollButton)
+        RollDice();
+    else if (&c == &ui.nextButton)
+        NextPlayer();
+    else if (&c == &ui.newGameButton) {
         NewGame();
         ChoosePlayerCount(PlayerCount);
-    } else if (n == "pomocic") C("Picture6").setVisible(true);
-    else if (n == "zatvok") C("Picture6").setVisible(false);
-    else if (n == "Pocetak") StartPlay();
-    else if (n == "Prihvati_p") CarryOutBusiness();
-    else if (n == "Odabir") ChoosePlayerCount(c.index());
-    else if (n == "Combo1") LanguageSwitch();
-    else if (n == "Picture1") OpenPlayerMenu(c.index());
-    else if (n == "Zastava" || n == "Nezastava") ChooseField(c.index());
-    else if (n == "Vlasnik") ShowFieldInfo(c.index());
-    else if (n == "Posao_op") ChooseBusiness(c.index());
-    else if (n == "Label1") OpenHomePage();
-    else if (n == "clos") EndProgram();
-    else if (n == "min") pf.window->minimise();
+    } else if (&c == &ui.helpButton)
+        ui.helpPanel.setVisible(true);
+    else if (&c == &ui.helpCloseButton)
+        ui.helpPanel.setVisible(false);
+    else if (&c == &ui.startButton)
+        StartPlay();
+    else if (&c == &ui.acceptButton)
+        CarryOutBusiness();
+    else if (ui.playerCountOption.contains(c))
+        ChoosePlayerCount(c.index());
+    else if (&c == &ui.languageList)
+        LanguageSwitch();
+    else if (ui.playerPanel.contains(c))
+        OpenPlayerMenu(c.index());
+    else if (ui.fieldArea.contains(c))
+        ChooseField(c.index());
+    else if (ui.ownerMark.contains(c))
+        ShowFieldInfo(c.index());
+    else if (ui.businessOption.contains(c))
+        ChooseBusiness(c.index());
+    else if (&c == &ui.homePageLink)
+        OpenHomePage();
+    else if (&c == &ui.closeButton)
+        EndProgram();
+    else if (&c == &ui.minimiseButton)
+        pf.window->minimise();
 }
 
 void Vendaria::onMouseDown(Control& c, MouseButton b, double x, double y) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(c)) TitleMouseDown(b, x, y);
+    if (isTitleGrip(ui, c)) TitleMouseDown(b, x, y);
 }
 
 void Vendaria::onMouseMove(Control& c, MouseButton, double x, double y) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(c)) TitleMouseMove(x, y);
+    if (isTitleGrip(ui, c)) TitleMouseMove(x, y);
 }
 
 void Vendaria::onMouseUp(Control& c, MouseButton b, double, double) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(c)) TitleMouseUp(b);
+    if (isTitleGrip(ui, c)) TitleMouseUp(b);
 }
 
 bool Vendaria::onKeyPress(Control& c, char32_t ch) {
     const EventScope scope(*this, c);
-    if (is(c, "Cifra")) return CifraKeyFilter(ch);
+    if (&c == &ui.amountBox) return AmountKeyFilter(ch);
     return true;
 }
 
 void Vendaria::onChange(Control& c) {
     const EventScope scope(*this, c);
-    if (is(c, "Ime_ID")) {
+    if (ui.nameBox.contains(c)) {
         if (NameEditState == 1) NameEditState = 2;
-    } else if (is(c, "Cifra")) {
-        CifraChanged();
+    } else if (&c == &ui.amountBox) {
+        AmountChanged();
     }
 }
 
 void Vendaria::onGotFocus(Control& c) {
     const EventScope scope(*this, c);
-    if (is(c, "Ime_ID") && NameEditState == 0) NameEditState = 1;
+    if (ui.nameBox.contains(c) && NameEditState == 0) NameEditState = 1;
 }
 
 void Vendaria::onTimer(Control& c) {
     const EventScope scope(*this, c);
-    if (is(c, "Timer1")) WalkToken();
+    if (&c == &ui.walkTimer) WalkToken();
 }
 
 void Vendaria::onCloseRequest() {

@@ -8,29 +8,33 @@
 
 namespace vz {
 
+bool Vendaria::TurnHeldUp() {
+    if (WalkPending()) {
+        Beep();
+        return true;
+    }
+    if (OpenDebt() > 0) {
+        Message(lang::text(lang::Txt::PayDebts, LanguageIndex()));
+        Beep();
+        return true;
+    }
+    return false;
+}
+
 void Vendaria::NextPlayer() {
     // The armed walk belongs to the player who rolled. Handing on before it has begun
     // would walk the next player's token to the roller's destination.
-    if (WalkPending()) {
-        Beep();
-        return;
-    }
-    int li = LanguageIndex();
-    if (OpenDebt() > 0) {
-        Message(lang::text(lang::Txt::PayDebts, li));
-        Beep();
-        return;
-    }
+    if (TurnHeldUp()) return;
     // The last jail turn keeps the turn until the player buys his way out. A bankrupt
     // player has nothing to buy it with and never walks again, so the jail does not hold
     // the game for him.
     if (JailTurns[CurrentPlayer] == 1 && Bankrupt[CurrentPlayer] == 0) {
-        Message(lang::mustLeaveJail(li, C("Picture1", CurrentPlayer).imee()));
+        Message(lang::mustLeaveJail(LanguageIndex(), ui.playerPanel(CurrentPlayer).imee()));
         Beep();
         return;
     }
     Message("");
-    C("Posao_podloga").setVisible(false);
+    ui.businessPanel.setVisible(false);
 
     // Once round the table at most: when everybody is bankrupt there is nobody to give
     // the turn to, and nobody may roll or hand on any more.
@@ -41,23 +45,34 @@ void Vendaria::NextPlayer() {
         found = Bankrupt[next] == 0;
     }
     if (!found) {
-        for (int p = 1; p <= 4; ++p)
-            C("Picture1", p).setEnabled(false);
-        C("Baci_kocke").setVisible(false);
-        C("Slijedeci").setVisible(false);
+        EndOfPlay();
         return;
     }
     CurrentPlayer = next;
-
-    Control& dice = C("Picture2");
-    Control& panel = C("Picture1", CurrentPlayer);
-    dice.setPicture(panel.picture());
-    dice.setImeTekucegg(panel.imee());
-    dice.setPrvaKockaa({});
-    dice.setDrugaKockaa({});
-    C("Baci_kocke").setVisible(true);
-    C("Slijedeci").setVisible(false);
+    ShowTurn(CurrentPlayer);
     DoublesCount = 0;
+}
+
+void Vendaria::ShowTurn(int p) {
+    Control& panel = ui.playerPanel(p);
+    ui.dicePanel.setPicture(panel.picture());
+    ui.dicePanel.setImeTekucegg(panel.imee());
+    ui.dicePanel.setPrvaKockaa({});
+    ui.dicePanel.setDrugaKockaa({});
+    ui.rollButton.setVisible(true);
+    ui.nextButton.setVisible(false);
+}
+
+void Vendaria::EndOfPlay() {
+    for (int p = 1; p <= PlayerCount; ++p)
+        ui.playerPanel(p).setEnabled(false);
+    ui.rollButton.setVisible(false);
+    ui.nextButton.setVisible(false);
+}
+
+void Vendaria::DisablePanels() {
+    for (int p = 1; p <= 4; ++p)
+        ui.playerPanel(p).setEnabled(false);
 }
 
 void Vendaria::SettleDebts(int d) {

@@ -30,15 +30,13 @@ std::optional<std::string> checkPlayers(const Vendaria& v) {
                 return playerText(p) + "bankrupt but still has cash, capital or fields";
             for (int k = 0; k <= 4; ++k)
                 if (v.Debt[k][p] != 0) return playerText(p) + "bankrupt but still owes " + std::to_string(k);
-            if (v.form.get("Picture1", p).enabled())
-                return playerText(p) + "bankrupt but the panel is enabled";
-            if (v.form.get("Igracx", p - 1).visible())
-                return playerText(p) + "bankrupt but the token is shown";
+            if (v.ui.playerPanel(p).enabled()) return playerText(p) + "bankrupt but the panel is enabled";
+            if (v.ui.token(p).visible()) return playerText(p) + "bankrupt but the token is shown";
         } else if (v.Capital[p] != worth) {
             return playerText(p) + "capital " + std::to_string(v.Capital[p]) +
                    " but cash and fields are worth " + std::to_string(worth);
         }
-        const std::string shown = v.form.get("Picture1", p).kapitalLl();
+        const std::string shown = v.ui.playerPanel(p).kapitalLl();
         if (shown != lang::numberText(v.Capital[p]))
             return playerText(p) + "panel shows '" + shown + "' for capital " + std::to_string(v.Capital[p]);
     }
@@ -67,16 +65,15 @@ std::optional<std::string> checkFields(const Vendaria& v) {
         if (b > 0 && (!player || m == 1))
             return fieldText(f) + "buildings on a field that is not a player's or mortgaged";
 
-        Control* owner = v.form.find("Vlasnik", f);
+        Control* owner = v.ui.ownerMark(f);
         if (!owner || owner->picture() != Picture{Store::VlasnikIm, o == kLanded ? 0 : o})
             return fieldText(f) + "owner mark does not show owner " + std::to_string(o);
-        Control* mark = v.form.find("Hipoteka", f);
+        Control* mark = v.ui.mortgageMark(f);
         if (!mark || mark->picture() != Picture{Store::HipotIm, m})
             return fieldText(f) + "mortgage mark does not show " + std::to_string(m);
         if (g >= 1 && g <= 8) {
-            bool row = f <= 10 || (f >= 22 && f <= 30);
-            Control* strip = v.form.find("Objekti", f);
-            if (!strip || strip->picture() != Picture{row ? Store::ObjektiH : Store::ObjektiV, b})
+            Control* strip = v.ui.buildingStrip(f);
+            if (!strip || strip->picture() != Picture{board::onRow(f) ? Store::ObjektiH : Store::ObjektiV, b})
                 return fieldText(f) + "building strip does not show " + std::to_string(b);
         }
     }
@@ -111,8 +108,7 @@ Money Worth(const Vendaria& v, int p) {
 }
 
 std::optional<std::string> CheckInvariants(const Vendaria& v) {
-    if (v.form.get("Baci_kocke").visible() && v.form.get("Slijedeci").visible())
-        return "roll and next button both shown";
+    if (v.ui.rollButton.visible() && v.ui.nextButton.visible()) return "roll and next button both shown";
     if (v.GameStarted == 0) return std::nullopt;
     if (auto e = checkFields(v)) return e;
     if (auto e = checkPlayers(v)) return e;

@@ -7,22 +7,16 @@
 
 namespace vz {
 
-namespace {
-bool IsOneOf(int f, std::initializer_list<int> fields) {
-    for (int x : fields)
-        if (f == x) return true;
-    return false;
-}
-} // namespace
-
 void Vendaria::ResolveLanding() {
+    using board::FieldKind;
     using lang::Txt;
     const int p = CurrentPlayer;
     const int f = Position[p];
     const int li = LanguageIndex();
+    const FieldKind kind = board::kindOf(f);
 
     // Paid before any charge of this field, so the charge sees the bonus in cash.
-    if (f == 1 || (WalkDirection == 1 && f < DiceSum + 1)) {
+    if (f == board::kStartField || (WalkDirection == 1 && f < DiceSum + 1)) {
         Credit(p, 200);
         Message(lang::text(Txt::GoBonusLanding, li));
         // The bonus of this roll is paid. A card that then sends the token a few fields
@@ -31,59 +25,54 @@ void Vendaria::ResolveLanding() {
         DiceSum = -1;
     }
 
-    if (IsOneOf(f, {8, 23, 37})) {
-        DrawCardA();
+    if (kind == FieldKind::CardA || kind == FieldKind::CardB) {
+        if (kind == FieldKind::CardA)
+            DrawCardA();
+        else
+            DrawCardB();
         SettleDebts(p);
         return;
     }
-    if (IsOneOf(f, {3, 18, 34})) {
-        DrawCardB();
-        SettleDebts(p);
-        return;
-    }
-    if (f == 11 || f == 21) return;
+    if (kind == FieldKind::Jail || kind == FieldKind::FreeCorner) return;
 
-    if (f == 31) {
-        WalkDirection = -1;
-        WalkPosition[p] = 30;
-        WalkAxis = TurnAxis[2][30];
-        Position[p] = 11;
-        JailTurns[p] = 4;
-        ShowJailTurns(p);
-        C("Timer1").setInterval(kWalkInterval);
+    if (kind == FieldKind::GoToJail) {
+        SendToJail(p);
         Message(lang::text(Txt::Policeman, li));
         return;
     }
-    if (f == 5 || f == 39) {
-        Charge(p, 0, f == 5 ? 200 : 100);
-        Message(lang::text(f == 5 ? Txt::PropertyTax : Txt::LuxuryTax, li));
+    if (kind == FieldKind::Tax) {
+        Charge(p, 0, board::kBoard[f].tax);
+        Message(lang::text(f == board::kPropertyTaxField ? Txt::PropertyTax : Txt::LuxuryTax, li));
         return;
     }
     if (Mortgaged[f] != 0) return; // a mortgaged field yields no rent
 
     const int o = Owner[f];
     if (o == p || o == 0 || o == kLanded || o < 1 || o > 4) return;
-    const std::string& ownerName = C("Picture1", o).imee();
+    const std::string& ownerName = ui.playerPanel(o).imee();
+    // How many fields of a kind the owner holds.
+    auto ownedOfKind = [&](FieldKind k) {
+        int n = 0;
+        for (int i : board::fieldsOfKind(k))
+            if (Owner[i] == o) ++n;
+        return n;
+    };
 
-    if (Group[f] >= 1 && Group[f] <= 8) {
-        // Double rent when the owner holds the whole colour group (the fields of the block of
-        // five with the same group); buildings never double.
+    if (kind == FieldKind::Country) {
+        // Double rent when the owner holds the whole colour group; buildings never double.
         int factor = 2;
-        const int b = (f - 1) / 5 * 5;
-        for (int i = b + 1; i <= b + 5; ++i)
-            if (Group[i] == Group[f] && Owner[i] != o) factor = 1;
+        for (int i : board::groupFields(f))
+            if (Owner[i] != o) factor = 1;
         const Money rent = Buildings[f] > 0 ? Rent[Buildings[f]][f] : factor * Rent[0][f];
         Charge(p, o, rent);
         Message(lang::countryRent(li, rent, ownerName));
-    } else if (Group[f] == 9) {
-        int n = 0;
-        for (int i : {6, 16, 26, 36})
-            if (Owner[i] == o) ++n;
+    } else if (kind == FieldKind::Transport) {
+        const int n = ownedOfKind(FieldKind::Transport);
         const Money rent = Money{25} << (n - 1);
         Charge(p, o, rent);
         Message(lang::transportRent(li, ownerName, rent, n));
-    } else if (Group[f] == 10) {
-        const Money rent = Owner[13] == Owner[29] ? 100 : 20;
+    } else if (kind == FieldKind::Utility) {
+        const Money rent = ownedOfKind(FieldKind::Utility) == 2 ? 100 : 20;
         Charge(p, o, rent);
         Message(lang::utilityRent(li, rent, ownerName));
     }

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "lang/locale.h"
 #include "lang/text_util.h"
@@ -11,12 +12,14 @@
 namespace vz {
 
 int Vendaria::LanguageIndex() const {
-    const Control* list = form.find("Combo1");
-    // A list with nothing selected reads as English, like a list that cannot be read.
-    return list && list->listIndex() >= 0 ? list->listIndex() : 0;
+    // A list with nothing selected reads as English.
+    const int selected = ui.languageList.listIndex();
+    return selected >= 0 ? selected : 0;
 }
 
-std::string Vendaria::UserLanguageName() { return lang::UserLanguageName(*pf.locale); }
+std::string Vendaria::UserLanguageName() {
+    return lang::UserLanguageName(*pf.locale);
+}
 
 namespace {
 
@@ -51,7 +54,7 @@ std::optional<int> StoredLanguage(Settings& settings) {
 } // namespace
 
 void Vendaria::InitialLanguageChoice() {
-    Control& list = C("Combo1");
+    Control& list = ui.languageList;
     list.clearItems();
     list.addItem(lang::text(lang::Txt::LangEnglish, 0));
     list.addItem(lang::text(lang::Txt::LangHrvatski, 0));
@@ -64,64 +67,20 @@ void Vendaria::ApplyLanguage() {
     int li = LanguageIndex();
     pf.settings->write("Settings", "LangM", std::to_string(li)); // a failed save changes nothing here
     if (NameEditState != 2 && !pf.window->shown())
-        for (int n = 1; n <= 4; ++n) C("Ime_ID", n).setText(lang::defaultPlayerName(li, n));
+        for (int n = 1; n <= 4; ++n)
+            ui.nameBox(n).setText(lang::defaultPlayerName(li, n));
     for (int p = 1; p <= 4; ++p) {
-        Control& panel = C("Picture1", p);
+        Control& panel = ui.playerPanel(p);
         panel.setT1(lang::text(lang::Txt::TipMenu, li));
         panel.setT2(lang::text(lang::Txt::TipCapital, li));
         panel.setT3(lang::text(lang::Txt::TipJail, li));
     }
-    C("novaigra").setCaption(lang::text(lang::Txt::CapNewGame, li));
-    C("pomocic").setCaption(lang::text(lang::Txt::CapHelp, li));
+    ui.newGameButton.setCaption(lang::text(lang::Txt::CapNewGame, li));
+    ui.helpButton.setCaption(lang::text(lang::Txt::CapHelp, li));
     Message(lang::text(lang::Txt::RollTheDices, li));
 }
 
 namespace {
-
-// The fixed captions that follow the language, control by control.
-struct Caption {
-    const char* control;
-    int index;
-    lang::Txt text;
-};
-
-constexpr Caption kCaptions[] = {
-    {"Odabir", 2, lang::Txt::CapOdabir2},
-    {"Odabir", 3, lang::Txt::CapOdabir3},
-    {"Odabir", 4, lang::Txt::CapOdabir4},
-    {"pravila", -1, lang::Txt::CapPravila},
-    {"Baci_kocke", -1, lang::Txt::CapBaciKocke},
-    {"Slijedeci", -1, lang::Txt::CapSlijedeci},
-    {"Label10", -1, lang::Txt::CapLabel10},
-    {"Label12", -1, lang::Txt::CapLabel12},
-    {"Frame5", -1, lang::Txt::CapFrame5},
-    {"Label13", -1, lang::Txt::CapLabel13},
-    {"Posao_op", 1, lang::Txt::CapPosaoOp1},
-    {"Posao_op", 2, lang::Txt::CapPosaoOp2},
-    {"Posao_op", 3, lang::Txt::CapPosaoOp3},
-    {"Posao_op", 4, lang::Txt::CapPosaoOp4},
-    {"Posao_op", 5, lang::Txt::CapPosaoOp5},
-    {"Posao_op", 6, lang::Txt::CapPosaoOp6},
-    {"Label11", -1, lang::Txt::Label11Rule},
-    {"Label2", 3, lang::Txt::CapLabel2_3},
-    {"Frame4", -1, lang::Txt::CapFrame4},
-    {"Label2", 5, lang::Txt::CapLabel2_5},
-    {"Label2", 6, lang::Txt::CapLabel2_6},
-    {"Label2", 7, lang::Txt::CapLabel2_7},
-    {"Label2", 8, lang::Txt::CapLabel2_8},
-    {"Label2", 9, lang::Txt::CapLabel2_9},
-    {"Frame3", -1, lang::Txt::CapFrame3},
-    {"Label3", -1, lang::Txt::CapLabel3},
-    {"Label4", -1, lang::Txt::CapLabel4},
-    {"Label5", -1, lang::Txt::CapLabel5},
-    {"Label6", -1, lang::Txt::CapLabel6},
-    {"Label7", -1, lang::Txt::CapLabel7},
-    {"Label8", -1, lang::Txt::CapLabel8},
-    {"Label9", -1, lang::Txt::CapLabel9},
-    {"Frame2", -1, lang::Txt::CapFrame2},
-    {"Label2", 0, lang::Txt::CapLabel2_0},
-    {"Label2", 1, lang::Txt::CapLabel2_1},
-};
 
 // The field whose name in either language, blanks trimmed, is the caption; 0 if none.
 int FieldNamedInEitherLanguage(const std::string& caption) {
@@ -136,28 +95,47 @@ int FieldNamedInEitherLanguage(const std::string& caption) {
 } // namespace
 
 void Vendaria::LanguageSwitch() {
+    using lang::Txt;
     ApplyLanguage();
     PaintBoard();
     int li = LanguageIndex();
-    for (const Caption& c : kCaptions) C(c.control, c.index).setCaption(lang::text(c.text, li));
-    C("Label14").setCaption(lang::helpText(li));
-    C("Label2", 2).setCaption(lang::text(lang::Txt::CapLabel2_2, li));
+    // The fixed captions that follow the language, control by control.
+    const std::pair<Control*, Txt> captions[] = {
+        {&ui.playerCountOption(2), Txt::CapOdabir2}, {&ui.playerCountOption(3), Txt::CapOdabir3},
+        {&ui.playerCountOption(4), Txt::CapOdabir4}, {&ui.classicRulesBox, Txt::CapPravila},
+        {&ui.rollButton, Txt::CapBaciKocke},         {&ui.nextButton, Txt::CapSlijedeci},
+        {&ui.menuCashLabel, Txt::CapLabel10},        {&ui.menuDebtLabel, Txt::CapLabel12},
+        {&ui.businessFrame, Txt::CapFrame5},         {&ui.onTheFieldLabel, Txt::CapLabel13},
+        {&ui.businessOption(1), Txt::CapPosaoOp1},   {&ui.businessOption(2), Txt::CapPosaoOp2},
+        {&ui.businessOption(3), Txt::CapPosaoOp3},   {&ui.businessOption(4), Txt::CapPosaoOp4},
+        {&ui.businessOption(5), Txt::CapPosaoOp5},   {&ui.businessOption(6), Txt::CapPosaoOp6},
+        {&ui.utilityRule, Txt::Label11Rule},         {&ui.infoCaption(3), Txt::CapLabel2_3},
+        {&ui.transportRentFrame, Txt::CapFrame4},    {&ui.infoCaption(5), Txt::CapLabel2_5},
+        {&ui.infoCaption(6), Txt::CapLabel2_6},      {&ui.infoCaption(7), Txt::CapLabel2_7},
+        {&ui.infoCaption(8), Txt::CapLabel2_8},      {&ui.infoCaption(9), Txt::CapLabel2_9},
+        {&ui.countryRentFrame, Txt::CapFrame3},      {&ui.countryRentLabel, Txt::CapLabel3},
+        {&ui.groupRentLabel, Txt::CapLabel4},        {&ui.houseRentLabel1, Txt::CapLabel5},
+        {&ui.houseRentLabel2, Txt::CapLabel6},       {&ui.houseRentLabel3, Txt::CapLabel7},
+        {&ui.houseRentLabel4, Txt::CapLabel8},       {&ui.hotelRentLabel, Txt::CapLabel9},
+        {&ui.countryCostFrame, Txt::CapFrame2},      {&ui.infoCaption(0), Txt::CapLabel2_0},
+        {&ui.infoCaption(1), Txt::CapLabel2_1},
+    };
+    for (const auto& [control, text] : captions)
+        control->setCaption(lang::text(text, li));
+    ui.helpText.setCaption(lang::helpText(li));
+    ui.infoCaption(2).setCaption(lang::text(Txt::CapLabel2_2, li));
     for (int f = 1; f <= kFields; ++f) {
         const std::string& name = lang::fieldName(f, li);
         if (!name.empty()) SetFieldName(f, name);
     }
     // The tooltip is the whole 12-character cell, trailing blanks and all.
-    for (int f = 2; f <= kFields; ++f) {
-        if (Control* z = form.find("Zastava", f)) z->setToolTip(FieldName[f]);
-        if (Control* n = form.find("Nezastava", f)) n->setToolTip(FieldName[f]);
-    }
+    for (int f = 2; f <= kFields; ++f)
+        if (Control* area = ui.fieldArea(f)) area->setToolTip(FieldName[f]);
     // The menu and the information panels may still hold a field name from before the
     // switch (hidden since the last reset). They follow too, so that no control keeps a
     // name of the other language; the chosen field stays the same field.
-    for (const char* label : {"Odabir_terena", "Grad_ID", "Sredstvo_SR", "Naziv_VS"}) {
-        Control& c = C(label);
-        if (int f = FieldNamedInEitherLanguage(c.caption())) c.setCaption(" " + FieldName[f]);
-    }
+    for (Control* c : {&ui.chosenField, &ui.countryName, &ui.transportName, &ui.utilityName})
+        if (int f = FieldNamedInEitherLanguage(c->caption())) c->setCaption(" " + FieldName[f]);
 }
 
 } // namespace vz

@@ -11,34 +11,21 @@ namespace vz {
 namespace {
 
 bool classicRules(Vendaria& v) {
-    return v.C("pravila").value();
-}
-
-// Calls f(u) for every field u of the colour group of country field i: the fields of its
-// block of five that carry the same group.
-template <class F> void forGroup(const Vendaria& v, int i, F f) {
-    int b = (i - 1) / 5 * 5;
-    for (int u = b + 1; u <= b + 5; ++u)
-        if (v.Group[u] == v.Group[i]) f(u);
+    return v.ui.classicRulesBox.value();
 }
 
 bool groupHasBuildings(const Vendaria& v, int i) {
     bool any = false;
-    forGroup(v, i, [&](int u) { any = any || v.Buildings[u] > 0; });
+    for (int u : board::groupFields(i))
+        any = any || v.Buildings[u] > 0;
     return any;
 }
 
 bool groupHasMoreBuildingsThan(const Vendaria& v, int i) {
     bool more = false;
-    forGroup(v, i, [&](int u) { more = more || v.Buildings[u] > v.Buildings[i]; });
+    for (int u : board::groupFields(i))
+        more = more || v.Buildings[u] > v.Buildings[i];
     return more;
-}
-
-Money totalDebt(const Vendaria& v, int p) {
-    Money sum = 0;
-    for (int k = 0; k <= v.PlayerCount; ++k)
-        sum += v.Debt[k][p];
-    return sum;
 }
 
 bool isSelectable(Vendaria& v, int i) {
@@ -64,34 +51,34 @@ Money UnmortgageCost(int price) {
 }
 
 int ChosenField(Vendaria& v) {
-    return v.FieldByCaption(v.C("Odabir_terena").caption());
+    return v.FieldByCaption(v.ui.chosenField.caption());
 }
 
 void Vendaria::OpenPlayerMenu(int p) {
     if (WalkPending()) return; // not while a walk is armed or under way
     if (p < 1 || p > 4) return;
-    Control& panel = C("Picture1", p);
-    C("Vlasnik_p").setPicture(panel.picture());
-    C("Ime_l").setCaption(panel.imee());
-    C("Gotovina_l").setCaption(lang::numberText(Cash[p]));
-    C("Dug_l").setCaption(lang::numberText(totalDebt(*this, p)));
+    Control& panel = ui.playerPanel(p);
+    ui.menuPlayerPicture.setPicture(panel.picture());
+    ui.menuPlayerName.setCaption(panel.imee());
+    ui.menuCash.setCaption(lang::numberText(Cash[p]));
+    ui.menuDebt.setCaption(lang::numberText(DebtOf(p)));
     MenuPlayer = p;
     Selectable.fill(0);
     for (int i = 2; i <= kFields; ++i)
         Selectable[i] = isSelectable(*this, i) ? 1 : 0;
-    C("Odabir_terena").setCaption("");
+    ui.chosenField.setCaption("");
     UpdateBusinessOptions();
-    C("Posao_podloga").setVisible(true);
+    ui.businessPanel.setVisible(true);
 }
 
 void Vendaria::ChooseField(int f) {
     if (f < 1 || f > kFields) return;
     ShowFieldInfo(f);
-    if (!C("Posao_podloga").visible() || Selectable[f] == 0) {
+    if (!ui.businessPanel.visible() || Selectable[f] == 0) {
         Beep();
         return;
     }
-    C("Odabir_terena").setCaption(" " + FieldName[f]);
+    ui.chosenField.setCaption(" " + FieldName[f]);
     UpdateBusinessOptions();
 }
 
@@ -100,15 +87,15 @@ void Vendaria::UpdateBusinessOptions() {
     if (m < 1 || m > 4) return;
     const int li = LanguageIndex();
     for (int k = 1; k <= 6; ++k) {
-        Control& op = C("Posao_op", k);
+        Control& op = ui.businessOption(k);
         op.setEnabled(false);
         op.setValue(false);
     }
-    C("Posao_op", 5).setEnabled(true);
-    C("Cifra").setVisible(false);
-    C("Posao_op", 6).setEnabled(JailTurns[m] > 0 && (JailLicence[m] == 1 || Cash[m] >= 50));
+    ui.businessOption(5).setEnabled(true);
+    ui.amountBox.setVisible(false);
+    ui.businessOption(6).setEnabled(JailTurns[m] > 0 && (JailLicence[m] == 1 || Cash[m] >= 50));
 
-    Control& buy = C("Posao_op", 1);
+    Control& buy = ui.businessOption(1);
     buy.setCaption(lang::text(lang::Txt::CapPosaoOp1, li));
     const int i = ChosenField(*this);
     if (i == 0) return;
@@ -122,27 +109,27 @@ void Vendaria::UpdateBusinessOptions() {
 
     bool build = country && own && Buildings[i] < 5 && Cash[m] >= HouseCost[i];
     if (build && classic) {
-        forGroup(*this, i, [&](int u) {
+        for (int u : board::groupFields(i))
             build = build && Owner[u] == m && Mortgaged[u] == 0 && Buildings[u] >= Buildings[i];
-        });
     } else if (build) {
         // Own rules: the whole group has found owners (the field just landed on counts),
         // whoever they are.
-        forGroup(*this, i, [&](int u) { build = build && Owner[u] != 0; });
+        for (int u : board::groupFields(i))
+            build = build && Owner[u] != 0;
         build = build && !mortgaged;
     }
-    C("Posao_op", 2).setEnabled(build);
+    ui.businessOption(2).setEnabled(build);
 
     bool sell = Buildings[i] > 0 && own && !(classic && groupHasMoreBuildingsThan(*this, i));
-    C("Posao_op", 3).setEnabled(sell);
+    ui.businessOption(3).setEnabled(sell);
 
     bool mortgage = Buildings[i] == 0 && own && !mortgaged && !(classic && groupHasBuildings(*this, i));
-    C("Posao_op", 4).setEnabled(mortgage);
+    ui.businessOption(4).setEnabled(mortgage);
 }
 
 void Vendaria::ChooseBusiness(int k) {
     const int i = ChosenField(*this);
-    Control& amount = C("Cifra");
+    Control& amount = ui.amountBox;
     amount.setEnabled(false);
     amount.setVisible(false);
     if (k != 1 || i == 0) return;
@@ -158,21 +145,21 @@ void Vendaria::ChooseBusiness(int k) {
     }
 }
 
-bool Vendaria::CifraKeyFilter(char32_t ch) {
+bool Vendaria::AmountKeyFilter(char32_t ch) {
     return (ch >= U'0' && ch <= U'9') || ch == 8;
 }
 
-void Vendaria::CifraChanged() {
+void Vendaria::AmountChanged() {
     // Whatever reached the box (a paste, a dropped text) keeps only its plain digits, five at
     // most: the amount is never a sign, a letter or a digit of another script.
-    Control& amount = C("Cifra");
+    Control& amount = ui.amountBox;
     std::string digits;
     for (char ch : amount.text())
         if (ch >= '0' && ch <= '9' && digits.size() < 5) digits += ch;
     if (digits != amount.text()) amount.setText(digits);
 }
 
-Money CifraAmount(const std::string& text) {
+Money AmountInBox(const std::string& text) {
     Money a = 0;
     for (char ch : text)
         if (ch >= '0' && ch <= '9') a = a * 10 + (ch - '0');
@@ -182,9 +169,9 @@ Money CifraAmount(const std::string& text) {
 void Vendaria::ShowFieldInfo(int f) {
     if (GameStarted == 0) return;
     if (f < 1 || f > kFields) return;
-    Control& country = C("Info_terena");
-    Control& transport = C("Info_sredstva");
-    Control& utility = C("Info_VS");
+    Control& country = ui.countryInfo;
+    Control& transport = ui.transportInfo;
+    Control& utility = ui.utilityInfo;
     if (f != InfoField) {
         country.setVisible(false);
         transport.setVisible(false);
@@ -194,33 +181,39 @@ void Vendaria::ShowFieldInfo(int f) {
     const Picture owner{Store::VlasnikIm, Owner[f] == kLanded ? 0 : Owner[f]};
     const Picture mortgage{Store::HipotIm, Mortgaged[f]};
     const std::string name = " " + FieldName[f];
-    auto value = [&](const char* label, Money v) { C(label).setCaption(" " + lang::numberText(v)); };
+    auto value = [&](Control& label, Money v) { label.setCaption(" " + lang::numberText(v)); };
+    // The top of each panel: the field's name, its owner and its mortgage.
+    auto heading = [&](Control& nameLabel, Control& ownerMark, Control& mortgageMark) {
+        nameLabel.setCaption(name);
+        ownerMark.setPicture(owner);
+        mortgageMark.setPicture(mortgage);
+    };
 
-    if (Group[f] >= 1 && Group[f] <= 8) {
-        C("Grad_ID").setCaption(name);
-        C("Vlasnik_ID").setPicture(owner);
-        C("Hipoteka_ID").setPicture(mortgage);
-        value("Teren_v", Price[f]);
-        value("Kuca_v", HouseCost[f]);
-        value("Hotel_v", 5 * HouseCost[f]);
-        value("Teren_r", Rent[0][f]);
-        value("Grupa_r", 2 * Rent[0][f]);
-        value("Kuca1_r", Rent[1][f]);
-        value("Kuca2_r", Rent[2][f]);
-        value("Kuca3_r", Rent[3][f]);
-        value("Kuca4_r", Rent[4][f]);
-        value("Hotel_r", Rent[5][f]);
+    switch (board::kindOf(f)) {
+    case board::FieldKind::Country:
+        heading(ui.countryName, ui.countryOwner, ui.countryMortgage);
+        value(ui.countryPrice, Price[f]);
+        value(ui.countryHouseCost, HouseCost[f]);
+        value(ui.countryHotelCost, 5 * HouseCost[f]);
+        value(ui.countryRent, Rent[0][f]);
+        value(ui.groupRent, 2 * Rent[0][f]);
+        value(ui.houseRent1, Rent[1][f]);
+        value(ui.houseRent2, Rent[2][f]);
+        value(ui.houseRent3, Rent[3][f]);
+        value(ui.houseRent4, Rent[4][f]);
+        value(ui.hotelRent, Rent[5][f]);
         country.setVisible(true);
-    } else if (Group[f] == 9) {
-        C("Sredstvo_SR").setCaption(name);
-        C("Vlasnik_SR").setPicture(owner);
-        C("Hipoteka_SR").setPicture(mortgage);
+        break;
+    case board::FieldKind::Transport:
+        heading(ui.transportName, ui.transportOwner, ui.transportMortgage);
         transport.setVisible(true);
-    } else if (Group[f] == 10) {
-        C("Naziv_VS").setCaption(name);
-        C("Vlasnik_VS").setPicture(owner);
-        C("Hipoteka_VS").setPicture(mortgage);
+        break;
+    case board::FieldKind::Utility:
+        heading(ui.utilityName, ui.utilityOwner, ui.utilityMortgage);
         utility.setVisible(true);
+        break;
+    default:
+        break;
     }
 }
 

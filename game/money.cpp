@@ -8,7 +8,7 @@ namespace vz {
 
 void Vendaria::ShowCapital(int p) {
     if (p < 1 || p > 4) return;
-    C("Picture1", p).setKapitalLl(lang::numberText(Capital[p]));
+    ui.playerPanel(p).setKapitalLl(lang::numberText(Capital[p]));
 }
 
 void Vendaria::Credit(int p, Money amount) {
@@ -28,10 +28,17 @@ void Vendaria::Charge(int p, int creditor, Money amount) {
     }
 }
 
+Money Vendaria::DebtOf(int p) const {
+    Money sum = 0;
+    for (int k = 0; k <= PlayerCount; ++k)
+        sum += Debt[k][p];
+    return sum;
+}
+
 Money Vendaria::OpenDebt() const {
     Money sum = 0;
     for (int d = 1; d <= PlayerCount; ++d)
-        for (int k = 0; k <= PlayerCount; ++k) sum += Debt[k][d];
+        sum += DebtOf(d);
     return sum;
 }
 

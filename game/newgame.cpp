@@ -8,49 +8,48 @@ namespace vz {
 
 void Vendaria::NewGame() {
     NameEditState = 0;
-    Control& timer = C("Timer1");
-    timer.setEnabled(true);
-    timer.setInterval(0);
+    ui.walkTimer.setEnabled(true);
+    ui.walkTimer.setInterval(0);
     Message("");
     // During setup the help text stands beside the setup panel and cannot be closed.
-    C("Picture6").setVisible(true);
-    C("zatvok").setVisible(false);
-    for (int p = 1; p <= 4; ++p) C("Slicica", p).setPicture(C("Igracx", p - 1).picture());
+    ui.helpPanel.setVisible(true);
+    ui.helpCloseButton.setVisible(false);
+    for (int p = 1; p <= 4; ++p)
+        ui.setupToken(p).setPicture(ui.token(p).picture());
     StepTimer = PerformanceTimer(pf.clock);
     InitialLanguageChoice();
     PaintBoard();
-    FillTurnAxis();
     for (int i = 0; i <= 5; ++i) {
-        C("Objekti_h", i).setVisible(false);
-        C("Objekti_v", i).setVisible(false);
+        ui.rowBuildingPictures(i).setVisible(false);
+        ui.columnBuildingPictures(i).setVisible(false);
     }
-    for (int t = 0; t <= 3; ++t) {
-        C("Igracx", t).setVisible(false);
-        C("Picture1", t + 1).setPicture(C("Igracx", t).picture());
+    for (int p = 1; p <= 4; ++p) {
+        ui.token(p).setVisible(false);
+        ui.playerPanel(p).setPicture(ui.token(p).picture());
     }
-    FillTables();
-    FillSlots();
-    for (int i = 0; i <= 4; ++i) C("Vlasnik_im", i).setVisible(false);
-    for (int p = 1; p <= 4; ++p) C("Picture1", p).setVisible(false);
-    for (int i = 0; i <= 1; ++i) C("Hipot_im", i).setVisible(false);
+    for (int i = 0; i <= 4; ++i)
+        ui.ownerPictures(i).setVisible(false);
+    for (int p = 1; p <= 4; ++p)
+        ui.playerPanel(p).setVisible(false);
+    for (int i = 0; i <= 1; ++i)
+        ui.mortgagePictures(i).setVisible(false);
     ResetBoard();
 }
 
 void Vendaria::ResetBoard() {
     ResetView();
-    for (int p = 1; p <= 4; ++p) MoveToken(p, SlotX[p][1], SlotY[p][1]);
+    for (int p = 1; p <= 4; ++p)
+        MoveToken(p, SlotX[p][1], SlotY[p][1]);
     SyncButtonsVisible();
     CurrentPlayer = 1;
     pf.random->seedFromTime();
-    for (int f = 1; f <= kFields; ++f) Owner[f] = 0;
-    for (int f : {1, 3, 5, 8, 11, 18, 21, 23, 31, 34, 37, 39}) Owner[f] = kNotOwnable;
-    for (int f = 1; f <= kFields; ++f) Mortgaged[f] = Owner[f] == kNotOwnable ? kNotOwnable : 0;
-    for (int f = 1; f <= kFields; ++f) Group[f] = Owner[f] == kNotOwnable ? kNotOwnable : (f - 1) / 5 + 1;
-    for (int f : {6, 16, 26, 36}) Group[f] = 9;
-    for (int f : {13, 29}) Group[f] = 10;
+    for (int f = 1; f <= kFields; ++f) {
+        Owner[f] = board::isOwnable(f) ? 0 : kNotOwnable;
+        Mortgaged[f] = board::isOwnable(f) ? 0 : kNotOwnable;
+    }
     ShowOwnersAndMortgages();
     for (int f = 2; f <= kFields; ++f) {
-        if (Owner[f] == kNotOwnable) continue;
+        if (!board::isOwnable(f)) continue;
         Buildings[f] = 0;
         ShowBuildings(f);
     }
@@ -59,10 +58,10 @@ void Vendaria::ResetBoard() {
 void Vendaria::ChoosePlayerCount(int n) {
     if (n < 2 || n > 4) return;
     PlayerCount = n;
-    C("Pocetak").setVisible(true);
+    ui.startButton.setVisible(true);
     for (int p = 1; p <= 4; ++p) {
-        C("Slicica", p).setVisible(p <= n);
-        C("Ime_ID", p).setVisible(p <= n);
+        ui.setupToken(p).setVisible(p <= n);
+        ui.nameBox(p).setVisible(p <= n);
     }
 }
 
@@ -73,16 +72,18 @@ void Vendaria::ShuffleDeck(std::array<int, 15>& deck) {
         double r = pf.random->next();
         if (!(r >= 0.0 && r < 1.0)) r = 0.0; // a faulty source must not throw the shuffle off the deck
         int s = static_cast<int>(r * 14) + 1;
-        while (deck[s] > 0) s = s % 14 + 1;
+        while (deck[s] > 0)
+            s = s % 14 + 1;
         deck[s] = k;
     }
 }
 
 void Vendaria::StartPlay() {
-    C("Picture3").setVisible(false);
-    C("Picture6").setVisible(false);
-    C("zatvok").setVisible(true);
-    for (auto& row : Debt) row.fill(0);
+    ui.setupPanel.setVisible(false);
+    ui.helpPanel.setVisible(false);
+    ui.helpCloseButton.setVisible(true);
+    for (auto& row : Debt)
+        row.fill(0);
     Bankrupt.fill(0);
     JailLicence.fill(0);
     JailTurns.fill(0);
@@ -96,28 +97,24 @@ void Vendaria::StartPlay() {
     DoublesCount = 0;
     for (int p = 1; p <= PlayerCount; ++p) {
         ShowJailTurns(p);
-        Control& panel = C("Picture1", p);
+        Control& panel = ui.playerPanel(p);
         panel.setVisible(true);
-        std::string name = " " + lang::trimBlanks(C("Ime_ID", p).text());
+        std::string name = " " + lang::trimBlanks(ui.nameBox(p).text());
         // The default name is the same in both languages.
         if (name == " ") name = lang::panelDefaultName(p);
         panel.setImee(name);
     }
-    Control& dice = C("Picture2");
-    dice.setVisible(true);
+    ui.dicePanel.setVisible(true);
     SyncButtonsVisible();
-    dice.setPicture(C("Picture1", 1).picture());
-    dice.setImeTekucegg(C("Picture1", 1).imee());
-    C("Baci_kocke").setVisible(true);
-    C("Slijedeci").setVisible(false);
+    ShowTurn(1);
     Capital[1] = 4500 - 500 * PlayerCount;
     for (int p = 1; p <= PlayerCount; ++p) {
-        C("Igracx", p - 1).setVisible(true);
+        ui.token(p).setVisible(true);
         Capital[p] = Capital[1];
-        C("Picture1", p).setKapitalLl(lang::numberText(Capital[p]));
+        ShowCapital(p);
         Cash[p] = Capital[p];
     }
-    C("Poruke").setVisible(true);
+    ui.messagePanel.setVisible(true);
 }
 
 } // namespace vz

@@ -3,14 +3,21 @@
 
 namespace vz {
 
-Vendaria::Vendaria(Form& f, const Platform& platform) : form(f), pf(platform), StepTimer(platform.clock) {
+Vendaria::Vendaria(Form& f, const Platform& platform)
+    : form(f), pf(platform), ui(f), StepTimer(platform.clock) {
     form.setSink(this);
 }
 
-Vendaria::~Vendaria() { form.setSink(nullptr); }
+Vendaria::~Vendaria() {
+    form.setSink(nullptr);
+}
 
-void Vendaria::Message(const std::string& text) { C("Tekst_poruke").setCaption(text); }
+void Vendaria::Message(const std::string& text) {
+    ui.messageBar.setCaption(text);
+}
 
-void Vendaria::Beep() { pf.beeper->beep(); }
+void Vendaria::Beep() {
+    pf.beeper->beep();
+}
 
 } // namespace vz

@@ -2,10 +2,14 @@
 // here as tables indexed by field (1..40) and by player (1..4), index 0 unused unless
 // said otherwise, under the names the rules use. The procedures are spread over files
 // named after what they do (dice.cpp, walk.cpp, landing.cpp, cards.cpp, handover.cpp,
-// menu.cpp, business.cpp, ...). The window's controls are the control model in `form`.
+// menu.cpp, business.cpp, ...). The window's controls are the control model in `form`; the
+// rules reach them through `ui`, under English names. The board's fixed tables are the
+// constants of board_data.h.
 #pragma once
 
+#include "game/board_data.h"
 #include "game/performance_timer.h"
+#include "game/window_controls.h"
 #include "lang/texts.h"
 #include "platform/platform.h"
 #include "ui/control.h"
@@ -19,32 +23,30 @@ namespace vz {
 
 using Money = std::int64_t;
 
-inline constexpr int kFields = 40;
-inline constexpr int kStep = 192;               // twips a token moves per step
-inline constexpr double kStepMicros = 25000;    // shortest step of a walk
-inline constexpr int kWalkInterval = 50;        // ms between arming a walk and its start
-inline constexpr int kNotOwnable = 127;
-inline constexpr int kLanded = 7;               // bank's field the current player stopped on
+inline constexpr int kStep = 192;            // twips a token moves per step
+inline constexpr double kStepMicros = 25000; // shortest step of a walk
+inline constexpr int kWalkInterval = 50;     // ms between arming a walk and its start
+inline constexpr int kLanded = 7;            // bank's field the current player stopped on
 inline const std::string kTitle = lang::windowTitle();
 inline constexpr const char* kHomePage = "https://vendaria-zur.example.org/";
 
-template <class T> using PerField = std::array<T, kFields + 1>;
 template <class T> using PerPlayer = std::array<T, 5>;
 
 class Vendaria : public EventSink {
-public:
+  public:
     Vendaria(Form& form, const Platform& platform);
     ~Vendaria() override;
 
     Form& form;
     Platform pf;
+    WindowControls ui;
 
-    // ---- board tables ----
-    PerField<int> Group{};
-    PerField<int> Price{};
-    PerField<int> HouseCost{};
-    std::array<PerField<int>, 6> Rent{}; // Rent[level][field]
-    PerField<std::string> FieldName{};   // 12 characters, or empty when never assigned
+    // ---- board tables (fixed) ----
+    static constexpr const PerField<int>& Group = board::kGroup;
+    static constexpr const PerField<int>& Price = board::kPrice;
+    static constexpr const PerField<int>& HouseCost = board::kHouseCost;
+    static constexpr const std::array<PerField<int>, 6>& Rent = board::kRent; // Rent[level][field]
+    PerField<std::string> FieldName{}; // 12 characters, or empty when never assigned
 
     // ---- per-field state ----
     PerField<int> Owner{};
@@ -64,10 +66,10 @@ public:
     PerPlayer<int> JailTurns{};
     PerPlayer<int> Bankrupt{};
 
-    // ---- walk tables ----
-    std::array<PerField<int>, 5> SlotX{}; // SlotX[slot][field]
-    std::array<PerField<int>, 5> SlotY{};
-    std::array<PerField<int>, 3> TurnAxis{}; // TurnAxis[row][field]
+    // ---- walk tables (fixed) ----
+    static constexpr const std::array<PerField<int>, 5>& SlotX = board::kSpots.x; // SlotX[slot][field]
+    static constexpr const std::array<PerField<int>, 5>& SlotY = board::kSpots.y;
+    static constexpr const std::array<PerField<int>, 3>& TurnAxis = board::kTurnAxis; // TurnAxis[row][field]
 
     // ---- scalars ----
     int PlayerCount = 2;
@@ -86,8 +88,7 @@ public:
     std::array<int, 15> DeckB{};
     PerformanceTimer StepTimer;
 
-    // ---- board tables, new game and setup (board.cpp, newgame.cpp) ----
-    void FillTables();               // HouseCost, Price, Rent
+    // ---- field names, new game and setup (board.cpp, newgame.cpp) ----
     void NewGame();
     void ResetBoard();
     void ChoosePlayerCount(int n);
@@ -108,20 +109,28 @@ public:
     void EndProgram();
 
     // ---- language (language.cpp) ----
-    int LanguageIndex() const;               // the selection of Combo1
+    int LanguageIndex() const; // the selection of the language list
     void InitialLanguageChoice();
     void LanguageSwitch();
     void ApplyLanguage();
     std::string UserLanguageName();
 
-    // ---- dice and walk (dice.cpp, walk.cpp, slots.cpp) ----
+    // ---- dice and walk (dice.cpp, walk.cpp) ----
     void RollDice();
     void WalkToken();
     void MoveToken(int p, int x, int y);
-    void FillSlots();
-    void FillTurnAxis();
-    bool walking = false; // inside WalkToken: it is never entered twice
-    bool WalkPending() const; // a walk is armed or under way (Timer1's interval is not 0)
+    // Sets p's token off from its field towards `destination`, forward (1) or backward (-1),
+    // and arms the walk timer: the walk itself runs at the timer's next tick.
+    void StartWalk(int p, int direction, int destination);
+    // Four jail turns, shown on the panel, and the token walks backward into the jail.
+    void SendToJail(int p);
+    // The token's place is its spot on its field again (a walk ends there, or starts afresh).
+    void PutTokenOnSpot(int p);
+    bool walking = false;     // inside WalkToken: it is never entered twice
+    bool WalkPending() const; // a walk is armed or under way (the walk timer's interval is not 0)
+    // A pending walk or an open debt holds up the roll and the hand-over: true, after telling
+    // the players so.
+    bool TurnHeldUp();
 
     // ---- landing and cards (landing.cpp, cards.cpp, money.cpp) ----
     void ResolveLanding();
@@ -130,10 +139,14 @@ public:
     void Credit(int p, Money amount);
     void Charge(int p, int creditor, Money amount);
     void ShowCapital(int p);
-    Money OpenDebt() const; // every debt of the players in the game
+    Money DebtOf(int p) const; // what p owes the bank and the players in the game
+    Money OpenDebt() const;    // every debt of the players in the game
 
     // ---- hand-over (handover.cpp, buttons.cpp) ----
     void NextPlayer();
+    void ShowTurn(int p); // the dice panel shows p, no dice yet, and the roll button
+    void EndOfPlay();     // nobody rolls, hands on or opens a menu any more
+    void DisablePanels(); // no player panel opens a menu
     void SettleDebts(int d);
     void PassTurnOfBankrupt(); // a bankrupt player keeps the turn only while debts block it
     void ShowJailTurns(int p);
@@ -145,18 +158,18 @@ public:
     void ChooseField(int f);
     void UpdateBusinessOptions();
     void ChooseBusiness(int k);
-    bool CifraKeyFilter(char32_t ch);
-    void CifraChanged();
+    bool AmountKeyFilter(char32_t ch);
+    void AmountChanged();
     void ShowFieldInfo(int f);
     void CarryOutBusiness();
     void BuyField(int m, int i, Money amount); // business 1, for player m on field i
     void LeaveJail(int m);                     // business 6
     void DeclareBankruptcy(int m);             // business 5, with the end of play
     void ShowOwnersAndMortgages();
+    void ShowBoardMarks(); // owners and mortgages, and the field information if it is open
     void ShowBuildings(int f);
 
     // ---- helpers ----
-    Control& C(std::string_view name, int index = -1) { return form.get(name, index); }
     void Message(const std::string& text);
     void Beep();
 

@@ -1,7 +1,8 @@
 // walk.cpp: the token's walk, field by field along the edges of the board in steps of 192
-// twips, each step lasting at least 25 ms. The walk runs inside one tick of Timer1 and lets
+// twips, each step lasting at least 25 ms. The walk runs inside one tick of the walk timer and lets
 // the window handle its events while each step waits, so dragging, the help and the field
-// information keep working while a token walks.
+// information keep working while a token walks. Where the tokens stand on each field and
+// which way they turn are the board's fixed tables (board_data.h).
 #include "game/vendaria.h"
 
 #include "lang/texts.h"
@@ -11,10 +12,36 @@
 
 namespace vz {
 
-// A walk is armed and waits for its tick, or the token is on its way: the interval of Timer1
-// stays non-zero from the arming until the token has arrived.
+// A walk is armed and waits for its tick, or the token is on its way: the interval of the
+// walk timer stays non-zero from the arming until the token has arrived.
 bool Vendaria::WalkPending() const {
-    return form.get("Timer1").interval() != 0;
+    return ui.walkTimer.interval() != 0;
+}
+
+void Vendaria::StartWalk(int p, int direction, int destination) {
+    WalkDirection = direction;
+    // The first field the token heads for is the next one in its direction.
+    WalkPosition[p] = direction == 1 ? Position[p] % kFields + 1 : (Position[p] + 38) % kFields + 1;
+    WalkAxis = TurnAxis[1 - direction][WalkPosition[p]];
+    Position[p] = destination;
+    ui.walkTimer.setInterval(kWalkInterval);
+}
+
+void Vendaria::SendToJail(int p) {
+    JailTurns[p] = 4;
+    ShowJailTurns(p);
+    StartWalk(p, -1, board::kJailField);
+}
+
+void Vendaria::PutTokenOnSpot(int p) {
+    TokenX[p] = SlotX[p][Position[p]];
+    TokenY[p] = SlotY[p][Position[p]];
+}
+
+void Vendaria::MoveToken(int p, int x, int y) {
+    if (p < 1 || p > 4) return;
+    Control& t = ui.token(p);
+    t.move(x, y, t.width(), t.height());
 }
 
 namespace {
@@ -31,10 +58,8 @@ void Vendaria::WalkToken() {
     if (walking) return;
     WalkingFlag guard(walking);
     const int p = CurrentPlayer;
-    Control& timer = C("Timer1");
-    Control& dice = C("Picture2");
-    timer.setEnabled(false);
-    dice.setEnabled(false);
+    ui.walkTimer.setEnabled(false);
+    ui.dicePanel.setEnabled(false);
     SyncButtonsEnabled();
 
     // The step's deadline in counter units: 25 ms after its start, plus the stopwatch's own
@@ -44,8 +69,7 @@ void Vendaria::WalkToken() {
 
     for (;;) {
         StepTimer.StartTimer();
-        for (int i = 1; i <= 4; ++i)
-            C("Picture1", i).setEnabled(false);
+        DisablePanels();
 
         // Heading from the start field to field 2. A walk that a card sent past field 40
         // (DiceSum 0) collects the bonus here, once; a dice walk collects it on landing.
@@ -98,16 +122,15 @@ void Vendaria::WalkToken() {
         }
     }
 
-    TokenX[p] = SlotX[p][Position[p]];
-    TokenY[p] = SlotY[p][Position[p]];
+    PutTokenOnSpot(p);
     MoveToken(p, TokenX[p], TokenY[p]);
-    timer.setInterval(0);
-    timer.setEnabled(true);
-    ResolveLanding(); // may arm the next walk: the go-to-jail field, a move card
+    ui.walkTimer.setInterval(0);
+    ui.walkTimer.setEnabled(true);
+    ResolveLanding(); // may start the next walk: the go-to-jail field, a move card
     if (Owner[Position[p]] == 0) Owner[Position[p]] = kLanded;
     for (int i = 1; i <= 4; ++i)
-        if (Bankrupt[i] == 0) C("Picture1", i).setEnabled(true);
-    dice.setEnabled(true);
+        if (Bankrupt[i] == 0) ui.playerPanel(i).setEnabled(true);
+    ui.dicePanel.setEnabled(true);
     SyncButtonsEnabled();
 }
 

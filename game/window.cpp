@@ -24,11 +24,14 @@ double OnForm(const Control& c, double (Control::*at)() const) {
     return p;
 }
 
-Span TitleStripSpan(Form& form, double (Control::*at)() const, double (Control::*size)() const) {
-    auto from = [&](const char* n) { return OnForm(form.get(n), at); };
-    auto to = [&](const char* n) { return from(n) + (form.get(n).*size)(); };
-    return {std::min({from("ul"), from("um"), from("ur")}), std::max({to("ul"), to("um"), to("ur")}),
-            std::min(from("min"), from("clos")), std::max(to("min"), to("clos"))};
+Span TitleStripSpan(const WindowControls& ui, double (Control::*at)() const,
+                    double (Control::*size)() const) {
+    auto from = [&](const Control& c) { return OnForm(c, at); };
+    auto to = [&](const Control& c) { return from(c) + (c.*size)(); };
+    return {std::min({from(ui.titleLeft), from(ui.titleMiddle), from(ui.titleRight)}),
+            std::max({to(ui.titleLeft), to(ui.titleMiddle), to(ui.titleRight)}),
+            std::min(from(ui.minimiseButton), from(ui.closeButton)),
+            std::max(to(ui.minimiseButton), to(ui.closeButton))};
 }
 
 // The least move along one axis that puts the strip of a window placed at `at` inside the
@@ -49,11 +52,12 @@ double LeastShift(const Span& s, double at, double start, double length) {
 
 void Vendaria::StartUp() {
     ResetView();
-    C("Heading", 0).setCaption(kTitle);
-    C("Heading", 1).setCaption(kTitle);
+    ui.title.setCaption(kTitle);
+    ui.titleShadow.setCaption(kTitle);
     pf.window->setTitle(kTitle);
-    for (int n = 0; n <= 7; ++n) C("Dio", n).setVisible(false);
-    C("Picture2").setVisible(false);
+    for (int n = 0; n <= 7; ++n)
+        ui.boardArt(n).setVisible(false);
+    ui.dicePanel.setVisible(false);
     SyncButtonsVisible();
     PlayerCount = 2;
     NewGame();
@@ -64,8 +68,8 @@ void Vendaria::StartUp() {
     // On a screen too small for that (a laptop at 150 %, 640 x 480) the title strip would
     // start above it, out of reach, and with it the only way to move or close the window.
     const ScreenArea area = pf.screen->availableTwips();
-    const Span across = TitleStripSpan(form, &Control::left, &Control::width);
-    const Span down = TitleStripSpan(form, &Control::top, &Control::height);
+    const Span across = TitleStripSpan(ui, &Control::left, &Control::width);
+    const Span down = TitleStripSpan(ui, &Control::top, &Control::height);
     left += LeastShift(across, left, area.left, area.width);
     top += LeastShift(down, top, area.top, area.height);
     pf.window->move(left, top);
@@ -73,31 +77,30 @@ void Vendaria::StartUp() {
 }
 
 void Vendaria::ResetView() {
-    C("Posao_podloga").setVisible(false);
+    ui.businessPanel.setVisible(false);
     WalkDirection = 0;
-    C("Timer1").setInterval(0);
-    C("Poruke").setVisible(false);
-    C("Pocetak").setVisible(false);
+    ui.walkTimer.setInterval(0);
+    ui.messagePanel.setVisible(false);
+    ui.startButton.setVisible(false);
     GameStarted = 0;
-    Control& dice = C("Picture2");
-    dice.setPrvaKockaa({});
-    dice.setDrugaKockaa({});
+    ui.dicePanel.setPrvaKockaa({});
+    ui.dicePanel.setDrugaKockaa({});
     bool startingUp = !pf.window->shown();
     for (int i = 1; i <= 4; ++i) {
-        Control& panel = C("Picture1", i);
+        Control& panel = ui.playerPanel(i);
         panel.setVisible(false);
         panel.setEnabled(false);
-        C("Slicica", i).setVisible(false);
-        C("Ime_ID", i).setVisible(false);
-        Position[i] = 1;
+        ui.setupToken(i).setVisible(false);
+        ui.nameBox(i).setVisible(false);
+        Position[i] = board::kStartField;
         // Only the first start-up chooses two players; later resets keep the choice.
-        if (i >= 3 && startingUp) C("Odabir", i).setValue(false);
+        if (i >= 3 && startingUp) ui.playerCountOption(i).setValue(false);
     }
-    dice.setVisible(false);
-    C("Picture3").setVisible(true);
-    C("Info_terena").setVisible(false);
-    C("Info_sredstva").setVisible(false);
-    C("Info_VS").setVisible(false);
+    ui.dicePanel.setVisible(false);
+    ui.setupPanel.setVisible(true);
+    ui.countryInfo.setVisible(false);
+    ui.transportInfo.setVisible(false);
+    ui.utilityInfo.setVisible(false);
 }
 
 void Vendaria::PaintBoard() {
@@ -145,10 +148,12 @@ void Vendaria::TitleMouseUp(MouseButton) {
 }
 
 void Vendaria::OpenHomePage() {
-    C("Label1").setForeColor(kVisitedLink);
+    ui.homePageLink.setForeColor(kVisitedLink);
     pf.browser->open(kHomePage); // nothing to tell the players if no browser opens
 }
 
-void Vendaria::EndProgram() { pf.process->exitNow(0); }
+void Vendaria::EndProgram() {
+    pf.process->exitNow(0);
+}
 
 } // namespace vz

@@ -3,6 +3,8 @@
 // so asking for a fixed text never allocates.
 #include "lang/texts.h"
 
+#include "game/board_data.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -170,7 +172,8 @@ constexpr const char* kCards[2][14][2] = {
 };
 
 // Field names by field number, [English, Croatian]; the fields that cannot be owned have none.
-constexpr const char* kFieldNames[40][2] = {
+constexpr const char* kFieldNames[kFields + 1][2] = {
+    {"", ""},                    // 0 unused
     {"", ""},                    // 1
     {"Haiti", "Haiti"},          // 2
     {"", ""},                    // 3
@@ -212,6 +215,15 @@ constexpr const char* kFieldNames[40][2] = {
     {"", ""},                    // 39
     {"Croatia", "Hrvatska"},     // 40
 };
+
+constexpr bool namesOnTheOwnableFields() {
+    for (int f = 1; f <= kFields; ++f)
+        for (int li : {0, 1})
+            if ((kFieldNames[f][li][0] != '\0') != board::isOwnable(f)) return false;
+    return true;
+}
+static_assert(namesOnTheOwnableFields(),
+              "a name in both languages for every field that can be owned, and no other");
 
 // The help text in five pieces. Pieces 3 and 4 form one paragraph: piece 4 begins with a blank
 // and goes on from piece 3 without a line break.
@@ -310,13 +322,13 @@ const std::string& cardText(char deck, int card, int languageIndex) {
 
 const std::string& fieldName(int field, int languageIndex) {
     static const auto table = [] {
-        std::array<Pair, 40> t;
-        for (int f = 0; f < 40; ++f)
+        PerField<Pair> t;
+        for (int f = 1; f <= kFields; ++f)
             t[f] = {kFieldNames[f][0], kFieldNames[f][1]};
         return t;
     }();
-    if (field < 1 || field > 40) return empty();
-    return table[field - 1][column(languageIndex)];
+    if (field < 1 || field > kFields) return empty();
+    return table[field][column(languageIndex)];
 }
 
 std::string countryRent(int languageIndex, long long amount, const std::string& ownerName) {

@@ -5,6 +5,7 @@
 #include "controls/dice_panel.h"
 #include "controls/player_panel.h"
 #include "controls/skin_button.h"
+#include "game/board_data.h"
 #include "lang/texts.h"
 #include "ui/picture_stores.h"
 
@@ -207,47 +208,6 @@ constexpr Row kRows[] = {
     {"Baci_kocke", -1, Kind::SkinButton, "Podloga", -1, 360, 2235, 1935, 360, S, K, None, ""},
 };
 
-// The per-field controls: click area, owner mark, mortgage mark and building strip.
-struct FieldRow {
-    int field;
-    bool flag; // Zastava (country) or Nezastava (transport, utility)
-    double cx, cy, cw, ch;
-    double ox, oy, ow, oh;
-    double mx, my;
-    double sx, sy, sw, sh; // sw 0: no building strip
-};
-
-constexpr FieldRow kFields[] = {
-    {2, true, 1455, 720, 615, 420, 1155, 840, 255, 255, 1155, 540, 1455, 540, 615, 160},
-    {4, true, 3285, 720, 615, 420, 2985, 840, 255, 255, 2985, 540, 3285, 540, 615, 160},
-    {6, false, 5115, 540, 615, 605, 4815, 840, 255, 255, 4815, 540, 0, 0, 0, 0},
-    {7, true, 6030, 720, 615, 420, 5730, 840, 255, 255, 5730, 540, 6030, 540, 615, 160},
-    {9, true, 7860, 720, 615, 420, 7560, 840, 255, 255, 7560, 540, 7860, 540, 615, 160},
-    {10, true, 8775, 720, 615, 420, 8475, 840, 255, 255, 8475, 540, 8775, 540, 615, 160},
-    {12, true, 9390, 1440, 420, 615, 9390, 1155, 255, 255, 9675, 1155, 9810, 1440, 160, 615},
-    {13, false, 9390, 2370, 583, 605, 9390, 2055, 255, 255, 9675, 2055, 0, 0, 0, 0},
-    {14, true, 9390, 3270, 420, 615, 9390, 2985, 255, 255, 9675, 2985, 9810, 3270, 160, 615},
-    {15, true, 9390, 4185, 420, 615, 9390, 3900, 255, 255, 9675, 3900, 9810, 4185, 160, 615},
-    {16, false, 9390, 5115, 583, 605, 9390, 4815, 255, 255, 9675, 4815, 0, 0, 0, 0},
-    {17, true, 9390, 6030, 420, 615, 9390, 5745, 255, 255, 9674, 5745, 9810, 6030, 160, 615},
-    {19, true, 9390, 7860, 420, 615, 9390, 7575, 255, 255, 9675, 7575, 9810, 7860, 160, 615},
-    {20, true, 9390, 8775, 420, 615, 9390, 8475, 255, 255, 9675, 8475, 9810, 8775, 160, 615},
-    {22, true, 8490, 9390, 615, 420, 9090, 9390, 255, 285, 9090, 9675, 8490, 9811, 615, 160},
-    {24, true, 6645, 9390, 615, 420, 7260, 9390, 255, 255, 7260, 9675, 6645, 9810, 615, 160},
-    {25, true, 5730, 9390, 615, 420, 6345, 9390, 255, 255, 6345, 9675, 5730, 9810, 615, 160},
-    {26, false, 4815, 9390, 615, 583, 5430, 9390, 255, 255, 5430, 9675, 0, 0, 0, 0},
-    {27, true, 3900, 9390, 615, 420, 4515, 9390, 255, 255, 4515, 9675, 3900, 9810, 615, 160},
-    {28, true, 2985, 9405, 615, 420, 3600, 9390, 255, 255, 3600, 9675, 2985, 9810, 615, 160},
-    {29, false, 2070, 9390, 615, 583, 2685, 9390, 255, 255, 2685, 9675, 0, 0, 0, 0},
-    {30, true, 1155, 9390, 615, 420, 1770, 9390, 255, 255, 1770, 9675, 1155, 9810, 615, 160},
-    {32, true, 735, 8475, 420, 615, 870, 9090, 255, 255, 570, 9090, 570, 8475, 160, 615},
-    {33, true, 735, 7560, 420, 615, 870, 8175, 255, 255, 570, 8175, 570, 7560, 160, 615},
-    {35, true, 735, 5730, 420, 615, 870, 6330, 255, 255, 570, 6330, 570, 5730, 160, 615},
-    {36, false, 570, 4815, 583, 605, 855, 5415, 255, 255, 570, 5415, 0, 0, 0, 0},
-    {38, true, 735, 2985, 420, 615, 855, 3600, 255, 255, 570, 3600, 570, 2985, 160, 615},
-    {40, true, 735, 1155, 420, 615, 855, 1770, 255, 255, 570, 1770, 570, 1155, 160, 615},
-};
-
 void apply(Control& c, const Row& r) {
     c.move(r.left, r.top, r.width, r.height);
     // The custom controls load what the window saved of them; everything else takes
@@ -285,18 +245,6 @@ void apply(Control& c, const Row& r) {
 
 } // namespace
 
-bool isOwnableField(int f) {
-    for (const FieldRow& r : kFields)
-        if (r.field == f) return true;
-    return false;
-}
-
-bool isCountryField(int f) {
-    for (const FieldRow& r : kFields)
-        if (r.field == f) return r.flag;
-    return false;
-}
-
 void BuildWindow(Form& form) {
     Control& root = form.root();
     root.move(0, 0, kWindowSize, kWindowSize);
@@ -305,13 +253,14 @@ void BuildWindow(Form& form) {
     // Bottom-most on the window: the owner and mortgage marks, then the hidden die faces,
     // the click areas and the tokens; the centre area, the player panels and the building
     // strips lie above them.
-    for (const FieldRow& r : kFields) {
+    auto place = [](Control& c, const board::Place& p) { c.move(p.left, p.top, p.width, p.height); };
+    for (const board::FieldControls& r : board::kFieldControls) {
         Control& m = form.add("Hipoteka", r.field, Kind::Image, &root);
-        m.move(r.mx, r.my, 255, 255);
+        place(m, r.mortgage);
         m.framed = true;
         m.stretch = true;
         Control& o = form.add("Vlasnik", r.field, Kind::Image, &root);
-        o.move(r.ox, r.oy, r.ow, r.oh);
+        place(o, r.owner);
         o.framed = true;
         o.stretch = true;
     }
@@ -321,10 +270,12 @@ void BuildWindow(Form& form) {
         d.setPicture({Store::ZutaKocka, k});
         d.setVisible(false);
     }
-    for (const FieldRow& r : kFields) {
-        Control& c = form.add(r.flag ? "Zastava" : "Nezastava", r.field, Kind::Image, &root);
-        c.move(r.cx, r.cy, r.cw, r.ch);
-        c.framed = r.flag;
+    for (const board::FieldControls& r : board::kFieldControls) {
+        // A country's click area is its flag, framed; the others are bare pictures.
+        const bool country = board::isCountry(r.field);
+        Control& c = form.add(country ? "Zastava" : "Nezastava", r.field, Kind::Image, &root);
+        place(c, r.area);
+        c.framed = country;
     }
     for (int t = 0; t < 4; ++t) {
         Control& tok = form.add("Igracx", t, Kind::Token, &root);
@@ -368,10 +319,10 @@ void BuildWindow(Form& form) {
                            Font{});
     }
     form.add("Timer1", -1, Kind::Timer, &root).setEnabled(false);
-    for (const FieldRow& r : kFields) {
-        if (r.sw == 0) continue;
+    for (const board::FieldControls& r : board::kFieldControls) {
+        if (!board::isCountry(r.field)) continue;
         Control& s = form.add("Objekti", r.field, Kind::PictureBox, &root);
-        s.move(r.sx, r.sy, r.sw, r.sh);
+        place(s, r.strip);
         s.setBackColor(kWhite);
     }
 }

@@ -16,13 +16,10 @@ inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kBlue{0, 0, 255};
 inline constexpr Color kVisitedLink{128, 0, 128};
 inline constexpr Color kOverlayKey{64, 0, 0};
-inline constexpr Color kPlayerColours[5] = {{0, 0, 0}, {192, 255, 255}, {255, 255, 192}, {192, 255, 192}, {224, 224, 224}};
+inline constexpr Color kPlayerColours[5] = {
+    {0, 0, 0}, {192, 255, 255}, {255, 255, 192}, {192, 255, 192}, {224, 224, 224}};
 
 inline constexpr double kWindowSize = 10545; // twips, 703 pixels
-
-// Fields whose per-field controls exist (the 28 that can be owned).
-bool isOwnableField(int f);
-bool isCountryField(int f);
 
 // Adds every control of the main window to `form` in its design state.
 void BuildWindow(Form& form);

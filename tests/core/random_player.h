@@ -321,7 +321,7 @@ class EventSource {
     int pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
 
     PlayEvent fieldClick(int f) {
-        if (isOwnableField(f)) return {PlayEvent::Click, isCountryField(f) ? "Zastava" : "Nezastava", f};
+        if (board::isOwnable(f)) return {PlayEvent::Click, board::isCountry(f) ? "Zastava" : "Nezastava", f};
         return {PlayEvent::Click, "Zastava", f}; // no such control: nothing happens
     }
 

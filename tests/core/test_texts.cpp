@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board_data.h"
 #include "lang/text_util.h"
 #include "lang/texts.h"
 
@@ -104,10 +105,9 @@ TEST(Texts, CardsOfBothDecks) {
 }
 
 TEST(Texts, FieldNames) {
-    const std::set<int> unownable = {1, 3, 5, 8, 11, 18, 21, 23, 31, 34, 37, 39};
     std::set<std::string> english, croatian;
     for (int f = 1; f <= 40; ++f) {
-        if (unownable.count(f)) {
+        if (!board::isOwnable(f)) {
             EXPECT_EQ(fieldName(f, kEn), "") << f;
             EXPECT_EQ(fieldName(f, kHr), "") << f;
             continue;

@@ -5,12 +5,15 @@
 // labels from the Croatian ring. Because both rings come from the same drawing code, they differ
 // only in the words, so a label is simply the Croatian ring seen through a window over the name.
 //
-// Geometry is in window pixels at 1x (15 twips to a pixel). The marks, building strips and click
-// areas of the ownable fields come from the window's control table in twips; the field borders are
-// chosen so that every mark lies inside its own field.
+// Geometry is in window pixels at 1x (15 twips to a pixel). What kind each field is, its colour
+// group, price and tax, and the marks, building strips and click areas of the ownable fields (in
+// twips) come from the game's own board tables (game/board_data.h); the field borders are chosen so
+// that every mark lies inside its own field.
 #include "board.h"
 
 #include "canvas.h"
+
+#include "game/board_data.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -26,136 +29,136 @@ namespace {
 const QColor kKey(64, 0, 0);
 
 const QColor kLine(40, 40, 44);
-const QColor kBase(251, 249, 240);     // the printed board between the bands
+const QColor kBase(251, 249, 240); // the printed board between the bands
 const QColor kText(22, 22, 26);
 const QColor kPriceText(70, 70, 76);
-const QColor kOtherBand(184, 186, 190);  // transport, utility, card and tax fields
+const QColor kOtherBand(184, 186, 190); // transport, utility, card and tax fields
 const QColor kMark(150, 150, 150);
 const QColor kMarkFrame(96, 96, 96);
 
 QColor groupColour(int group) {
     switch (group) {
-    case 1: return QColor(250, 180, 200);  // pink
-    case 2: return QColor(203, 192, 242);  // lavender
-    case 3: return QColor(255, 204, 160);  // peach
-    case 4: return QColor(206, 156, 226);  // violet
-    case 5: return QColor(255, 240, 150);  // pale yellow
-    case 6: return QColor(184, 232, 172);  // pale green
-    case 7: return QColor(222, 222, 222);  // pale grey
-    case 8: return QColor(172, 230, 244);  // pale cyan
-    default: return kOtherBand;
+    case 1:
+        return QColor(250, 180, 200); // pink
+    case 2:
+        return QColor(203, 192, 242); // lavender
+    case 3:
+        return QColor(255, 204, 160); // peach
+    case 4:
+        return QColor(206, 156, 226); // violet
+    case 5:
+        return QColor(255, 240, 150); // pale yellow
+    case 6:
+        return QColor(184, 232, 172); // pale green
+    case 7:
+        return QColor(222, 222, 222); // pale grey
+    case 8:
+        return QColor(172, 230, 244); // pale cyan
+    default:
+        return kOtherBand;
     }
 }
 
+namespace board = vz::board;
+
+// How a field is drawn: the game's kind of field, with the two taxes told apart and the four
+// corners alike.
 enum class Kind { Corner, Country, Transport, Utility, CardLuck, CardPossible, PropertyTax, LuxuryTax };
+
+Kind kindOf(int f) {
+    switch (board::kindOf(f)) {
+    case board::FieldKind::Country:
+        return Kind::Country;
+    case board::FieldKind::Transport:
+        return Kind::Transport;
+    case board::FieldKind::Utility:
+        return Kind::Utility;
+    case board::FieldKind::CardA:
+        return Kind::CardLuck;
+    case board::FieldKind::CardB:
+        return Kind::CardPossible;
+    case board::FieldKind::Tax:
+        return f == board::kPropertyTaxField ? Kind::PropertyTax : Kind::LuxuryTax;
+    default:
+        return Kind::Corner;
+    }
+}
+
+// The amount printed on a field: its price, or the tax it charges; 0 for none.
+int amountOf(int f) {
+    return board::kindOf(f) == board::FieldKind::Tax ? board::kBoard[f].tax : board::kBoard[f].price;
+}
 
 struct Field {
     int number;
-    Kind kind;
-    const char* english;  // texts on the board; "\n" breaks a line
+    const char* english; // texts on the board; "\n" breaks a line
     const char* croatian;
-    int group;
-    int price;            // price or tax, 0 for none
-    const char* picture;  // flag code or emoji code point
+    const char* picture; // flag code or emoji code point
+    Kind kind() const { return kindOf(number); }
+    int group() const { return board::kBoard[number].colourGroup; }
+    int price() const { return amountOf(number); }
 };
 
 // The board, field by field. Names of the ownable fields are the game's own; the others are the
 // printed labels of the board.
 const Field kFields[41] = {
-    {0, Kind::Corner, "", "", 0, 0, ""},
-    {1, Kind::Corner, "Go", "Naprijed", 0, 0, ""},
-    {2, Kind::Country, "Haiti", "Haiti", 1, 60, "ht"},
-    {3, Kind::CardPossible, "Possible", "Moguće", 0, 0, ""},
-    {4, Kind::Country, "Brazil", "Brazil", 1, 60, "br"},
-    {5, Kind::PropertyTax, "Property\ntax", "Porez na\nimovinu", 0, 200, ""},
-    {6, Kind::Transport, "Highway", "Auto put", 0, 200, "1f697"},
-    {7, Kind::Country, "Egypt", "Egipat", 2, 100, "eg"},
-    {8, Kind::CardLuck, "Luck", "Sreća", 0, 0, ""},
-    {9, Kind::Country, "Mexico", "Meksiko", 2, 100, "mx"},
-    {10, Kind::Country, "Japan", "Japan", 2, 120, "jp"},
-    {11, Kind::Corner, "Jail", "Zatvor", 0, 0, ""},
-    {12, Kind::Country, "Denmark", "Danska", 3, 140, "dk"},
-    {13, Kind::Utility, "Current", "Struja", 0, 150, "1f4a1"},
-    {14, Kind::Country, "Sweden", "Švedska", 3, 140, "se"},
-    {15, Kind::Country, "India", "Indija", 3, 160, "in"},
-    {16, Kind::Transport, "Railway", "Pruga", 0, 200, "1f682"},
-    {17, Kind::Country, "Israel", "Izrael", 4, 180, "il"},
-    {18, Kind::CardPossible, "Possible", "Moguće", 0, 0, ""},
-    {19, Kind::Country, "Kenya", "Kenija", 4, 180, "ke"},
-    {20, Kind::Country, "Italy", "Italija", 4, 200, "it"},
-    {21, Kind::Corner, "Parking", "Parking", 0, 0, ""},
-    {22, Kind::Country, "Turkey", "Turska", 5, 220, "tr"},
-    {23, Kind::CardLuck, "Luck", "Sreća", 0, 0, ""},
-    {24, Kind::Country, "China", "Kina", 5, 220, "cn"},
-    {25, Kind::Country, "Germany", "Njemačka", 5, 240, "de"},
-    {26, Kind::Transport, "Harbour", "Luka", 0, 200, "1f6a2"},
-    {27, Kind::Country, "Russia", "Rusija", 6, 260, "ru"},
-    {28, Kind::Country, "Spain", "Španjolska", 6, 260, "es"},
-    {29, Kind::Utility, "Water", "Voda", 0, 150, "1f6b0"},
-    {30, Kind::Country, "France", "Francuska", 6, 280, "fr"},
-    {31, Kind::Corner, "Go to jail", "U zatvor", 0, 0, ""},
-    {32, Kind::Country, "UK", "UK", 7, 300, "gb"},
-    {33, Kind::Country, "Australia", "Australija", 7, 300, "au"},
-    {34, Kind::CardPossible, "Possible", "Moguće", 0, 0, ""},
-    {35, Kind::Country, "Canada", "Kanada", 7, 320, "ca"},
-    {36, Kind::Transport, "Airport", "Zračna luka", 0, 200, "2708"},
-    {37, Kind::CardLuck, "Luck", "Sreća", 0, 0, ""},
-    {38, Kind::Country, "USA", "SAD", 8, 350, "us"},
-    {39, Kind::LuxuryTax, "Luxury\ntax", "Porez na\nluksuz", 0, 100, "1f48d"},
-    {40, Kind::Country, "Croatia", "Hrvatska", 8, 400, "hr"},
+    {0, "", "", ""},
+    {1, "Go", "Naprijed", ""},
+    {2, "Haiti", "Haiti", "ht"},
+    {3, "Possible", "Moguće", ""},
+    {4, "Brazil", "Brazil", "br"},
+    {5, "Property\ntax", "Porez na\nimovinu", ""},
+    {6, "Highway", "Auto put", "1f697"},
+    {7, "Egypt", "Egipat", "eg"},
+    {8, "Luck", "Sreća", ""},
+    {9, "Mexico", "Meksiko", "mx"},
+    {10, "Japan", "Japan", "jp"},
+    {11, "Jail", "Zatvor", ""},
+    {12, "Denmark", "Danska", "dk"},
+    {13, "Current", "Struja", "1f4a1"},
+    {14, "Sweden", "Švedska", "se"},
+    {15, "India", "Indija", "in"},
+    {16, "Railway", "Pruga", "1f682"},
+    {17, "Israel", "Izrael", "il"},
+    {18, "Possible", "Moguće", ""},
+    {19, "Kenya", "Kenija", "ke"},
+    {20, "Italy", "Italija", "it"},
+    {21, "Parking", "Parking", ""},
+    {22, "Turkey", "Turska", "tr"},
+    {23, "Luck", "Sreća", ""},
+    {24, "China", "Kina", "cn"},
+    {25, "Germany", "Njemačka", "de"},
+    {26, "Harbour", "Luka", "1f6a2"},
+    {27, "Russia", "Rusija", "ru"},
+    {28, "Spain", "Španjolska", "es"},
+    {29, "Water", "Voda", "1f6b0"},
+    {30, "France", "Francuska", "fr"},
+    {31, "Go to jail", "U zatvor", ""},
+    {32, "UK", "UK", "gb"},
+    {33, "Australia", "Australija", "au"},
+    {34, "Possible", "Moguće", ""},
+    {35, "Canada", "Kanada", "ca"},
+    {36, "Airport", "Zračna luka", "2708"},
+    {37, "Luck", "Sreća", ""},
+    {38, "USA", "SAD", "us"},
+    {39, "Luxury\ntax", "Porez na\nluksuz", "1f48d"},
+    {40, "Croatia", "Hrvatska", "hr"},
 };
 
-// The window's controls over an ownable field, in twips: click area, owner mark, mortgage mark,
-// building strip (width 0 where the field has none).
-struct Controls {
-    int number;
-    int area[4], owner[4], mortgage[4], strip[4];
-};
-
-const Controls kControls[] = {
-    {2, {1455, 720, 615, 420}, {1155, 840, 255, 255}, {1155, 540, 255, 255}, {1455, 540, 615, 160}},
-    {4, {3285, 720, 615, 420}, {2985, 840, 255, 255}, {2985, 540, 255, 255}, {3285, 540, 615, 160}},
-    {6, {5115, 540, 615, 605}, {4815, 840, 255, 255}, {4815, 540, 255, 255}, {0, 0, 0, 0}},
-    {7, {6030, 720, 615, 420}, {5730, 840, 255, 255}, {5730, 540, 255, 255}, {6030, 540, 615, 160}},
-    {9, {7860, 720, 615, 420}, {7560, 840, 255, 255}, {7560, 540, 255, 255}, {7860, 540, 615, 160}},
-    {10, {8775, 720, 615, 420}, {8475, 840, 255, 255}, {8475, 540, 255, 255}, {8775, 540, 615, 160}},
-    {12, {9390, 1440, 420, 615}, {9390, 1155, 255, 255}, {9675, 1155, 255, 255}, {9810, 1440, 160, 615}},
-    {13, {9390, 2370, 583, 605}, {9390, 2055, 255, 255}, {9675, 2055, 255, 255}, {0, 0, 0, 0}},
-    {14, {9390, 3270, 420, 615}, {9390, 2985, 255, 255}, {9675, 2985, 255, 255}, {9810, 3270, 160, 615}},
-    {15, {9390, 4185, 420, 615}, {9390, 3900, 255, 255}, {9675, 3900, 255, 255}, {9810, 4185, 160, 615}},
-    {16, {9390, 5115, 583, 605}, {9390, 4815, 255, 255}, {9675, 4815, 255, 255}, {0, 0, 0, 0}},
-    {17, {9390, 6030, 420, 615}, {9390, 5745, 255, 255}, {9674, 5745, 255, 255}, {9810, 6030, 160, 615}},
-    {19, {9390, 7860, 420, 615}, {9390, 7575, 255, 255}, {9675, 7575, 255, 255}, {9810, 7860, 160, 615}},
-    {20, {9390, 8775, 420, 615}, {9390, 8475, 255, 255}, {9675, 8475, 255, 255}, {9810, 8775, 160, 615}},
-    {22, {8490, 9390, 615, 420}, {9090, 9390, 255, 285}, {9090, 9675, 255, 255}, {8490, 9811, 615, 160}},
-    {24, {6645, 9390, 615, 420}, {7260, 9390, 255, 255}, {7260, 9675, 255, 255}, {6645, 9810, 615, 160}},
-    {25, {5730, 9390, 615, 420}, {6345, 9390, 255, 255}, {6345, 9675, 255, 255}, {5730, 9810, 615, 160}},
-    {26, {4815, 9390, 615, 583}, {5430, 9390, 255, 255}, {5430, 9675, 255, 255}, {0, 0, 0, 0}},
-    {27, {3900, 9390, 615, 420}, {4515, 9390, 255, 255}, {4515, 9675, 255, 255}, {3900, 9810, 615, 160}},
-    {28, {2985, 9405, 615, 420}, {3600, 9390, 255, 255}, {3600, 9675, 255, 255}, {2985, 9810, 615, 160}},
-    {29, {2070, 9390, 615, 583}, {2685, 9390, 255, 255}, {2685, 9675, 255, 255}, {0, 0, 0, 0}},
-    {30, {1155, 9390, 615, 420}, {1770, 9390, 255, 255}, {1770, 9675, 255, 255}, {1155, 9810, 615, 160}},
-    {32, {735, 8475, 420, 615}, {870, 9090, 255, 255}, {570, 9090, 255, 255}, {570, 8475, 160, 615}},
-    {33, {735, 7560, 420, 615}, {870, 8175, 255, 255}, {570, 8175, 255, 255}, {570, 7560, 160, 615}},
-    {35, {735, 5730, 420, 615}, {870, 6330, 255, 255}, {570, 6330, 255, 255}, {570, 5730, 160, 615}},
-    {36, {570, 4815, 583, 605}, {855, 5415, 255, 255}, {570, 5415, 255, 255}, {0, 0, 0, 0}},
-    {38, {735, 2985, 420, 615}, {855, 3600, 255, 255}, {570, 3600, 255, 255}, {570, 2985, 160, 615}},
-    {40, {735, 1155, 420, 615}, {855, 1770, 255, 255}, {570, 1770, 255, 255}, {570, 1155, 160, 615}},
-};
-
-const Controls* controlsOf(int field) {
-    for (const Controls& c : kControls)
-        if (c.number == field) return &c;
+// The window's controls over an ownable field; none over the others.
+const board::FieldControls* controlsOf(int field) {
+    for (const board::FieldControls& c : board::kFieldControls)
+        if (c.field == field) return &c;
     return nullptr;
 }
 
 // A control's rectangle in twips, in pixels of a picture drawn at `scale`. Edges are rounded one
 // by one, so neighbouring controls keep their distance at every scale.
-QRect twipsRect(const int t[4], int scale) {
-    const int l = int(std::lround(t[0] * scale / 15.0));
-    const int top = int(std::lround(t[1] * scale / 15.0));
-    const int r = int(std::lround((t[0] + t[2]) * scale / 15.0));
-    const int b = int(std::lround((t[1] + t[3]) * scale / 15.0));
+QRect twipsRect(const board::Place& t, int scale) {
+    const int l = int(std::lround(t.left * scale / 15.0));
+    const int top = int(std::lround(t.top * scale / 15.0));
+    const int r = int(std::lround((t.left + t.width) * scale / 15.0));
+    const int b = int(std::lround((t.top + t.height) * scale / 15.0));
     return QRect(l, top, r - l, b - top);
 }
 
@@ -178,22 +181,28 @@ Side sideOf(int f) {
 // column upwards and the right column downwards. Pictures turn with their texts.
 int turnOf(Side s) {
     switch (s) {
-    case Side::Top: return 180;
-    case Side::Right: return 90;
-    case Side::Bottom: return 0;
-    case Side::Left: return 270;
+    case Side::Top:
+        return 180;
+    case Side::Right:
+        return 90;
+    case Side::Bottom:
+        return 0;
+    case Side::Left:
+        return 270;
     }
     return 0;
 }
 
 // Along the rows the outer edge is at the foot of the upright text, along the columns at its head.
-bool outerAtFoot(Side s) { return s == Side::Top || s == Side::Bottom; }
+bool outerAtFoot(Side s) {
+    return s == Side::Top || s == Side::Bottom;
+}
 
 struct FieldPlace {
     Side side;
-    QRect band;   // name band, outer half
-    QRect inner;  // inner half
-    QRect label;  // where a Croatian label may cover the name; empty on the right column
+    QRect band;  // name band, outer half
+    QRect inner; // inner half
+    QRect label; // where a Croatian label may cover the name; empty on the right column
 };
 
 FieldPlace placeOf(int f) {
@@ -201,10 +210,18 @@ FieldPlace placeOf(int f) {
     pl.side = sideOf(f);
     int i = 0;
     switch (pl.side) {
-    case Side::Top: i = f - 2; break;
-    case Side::Right: i = f - 12; break;
-    case Side::Bottom: i = 30 - f; break;
-    case Side::Left: i = 40 - f; break;
+    case Side::Top:
+        i = f - 2;
+        break;
+    case Side::Right:
+        i = f - 12;
+        break;
+    case Side::Bottom:
+        i = 30 - f;
+        break;
+    case Side::Left:
+        i = 40 - f;
+        break;
     }
     const int a0 = kGrid[i] + 1;
     const int len = kGrid[i + 1] - a0;
@@ -217,17 +234,17 @@ FieldPlace placeOf(int f) {
     case Side::Bottom:
         pl.band = QRect(a0, 666, len, 35);
         pl.inner = QRect(a0, 628, len, 37);
-        pl.label = QRect(a0, 672, len, 29);  // the copied rows of Dio(6)
+        pl.label = QRect(a0, 672, len, 29); // the copied rows of Dio(6)
         break;
     case Side::Left:
         pl.band = QRect(2, a0, 35, len);
         pl.inner = QRect(38, a0, 37, len);
-        pl.label = QRect(2, a0, 23, len).intersected(QRect(1, 77, 24, 488));  // Dio(5)
+        pl.label = QRect(2, a0, 23, len).intersected(QRect(1, 77, 24, 488)); // Dio(5)
         break;
     case Side::Right:
         pl.band = QRect(666, a0, 35, len);
         pl.inner = QRect(628, a0, 37, len);
-        break;  // Dio(7) covers the whole outer edge of the column
+        break; // Dio(7) covers the whole outer edge of the column
     }
     return pl;
 }
@@ -244,13 +261,15 @@ Zones zonesOf(Side s, bool twoLines) {
         // Name and price both inside the 29 rows that the Croatian labels reach.
         if (twoLines) return {1, 28, 0, 0};
         return {1, 15, 15, 28};
-    case Side::Left: return {0, 23, 23, 35};   // labels reach the outer 24 columns
-    case Side::Right: return {0, 12, 12, 35};  // the opaque Croatian strip is 13 columns wide
+    case Side::Left:
+        return {0, 23, 23, 35}; // labels reach the outer 24 columns
+    case Side::Right:
+        return {0, 12, 12, 35}; // the opaque Croatian strip is 13 columns wide
     }
     return {};
 }
 
-const double kNamePx = 11;   // the game's own text size; the right column's 12-pixel name zone holds one line
+const double kNamePx = 11; // the game's own text size; the right column's 12-pixel name zone holds one line
 const double kPricePx = 9;
 
 QRectF zoneRect(Side s, QSize local, int depth1x, double from, double to, int scale) {
@@ -293,7 +312,8 @@ void drawJackInTheBox(QPainter& p, const QRectF& r) {
     // spring, from inside the box up to the head
     QPainterPath spring;
     spring.moveTo(P(17, 19));
-    for (int k = 0; k < 4; ++k) spring.lineTo(P(k % 2 ? 20 : 14, 17.5 - k * 1.5));
+    for (int k = 0; k < 4; ++k)
+        spring.lineTo(P(k % 2 ? 20 : 14, 17.5 - k * 1.5));
     spring.lineTo(P(17, 11));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(70, 70, 80), 1.2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -372,8 +392,7 @@ void drawJailWall(QPainter& p, const QRectF& r, int scale) {
         }
     }
     // the window with bars
-    const QRectF win(r.center().x() - r.width() * 0.26, r.top() + bh * 1.0, r.width() * 0.52,
-                     bh * 3.6);
+    const QRectF win(r.center().x() - r.width() * 0.26, r.top() + bh * 1.0, r.width() * 0.52, bh * 3.6);
     p.fillRect(win.adjusted(-gap, -gap, gap, gap), QColor(60, 50, 46));
     p.fillRect(win, QColor(34, 36, 48));
     const int bars = 4;
@@ -385,8 +404,7 @@ void drawJailWall(QPainter& p, const QRectF& r, int scale) {
         g.setColorAt(1, QColor(100, 104, 112));
         p.fillRect(QRectF(x - 1.2 * scale, win.top(), 2.4 * scale, win.height()), g);
     }
-    p.fillRect(QRectF(win.left(), win.top() + win.height() * 0.5 - 0.8 * scale, win.width(),
-                      1.6 * scale),
+    p.fillRect(QRectF(win.left(), win.top() + win.height() * 0.5 - 0.8 * scale, win.width(), 1.6 * scale),
                QColor(180, 182, 190));
     p.setPen(QPen(kLine, 1.0 * scale));
     p.setBrush(Qt::NoBrush);
@@ -409,8 +427,8 @@ void drawBandText(QPainter& p, const Field& fd, const FieldPlace& pl, Language l
     const int depth = outerAtFoot(s) ? pl.band.height() : pl.band.width();
     const QFont nameFont = tahoma(kNamePx * scale, false);
     const QFont priceFont = tahoma(kPricePx * scale, false);
-    const QColor band = fd.kind == Kind::Country ? groupColour(fd.group) : kOtherBand;
-    const bool priceInBand = fd.price > 0 && !(twoLines && outerAtFoot(s));
+    const QColor band = fd.kind() == Kind::Country ? groupColour(fd.group()) : kOtherBand;
+    const bool priceInBand = fd.price() > 0 && !(twoLines && outerAtFoot(s));
     drawTurned(
         p, px(pl.band.x(), pl.band.y(), pl.band.width(), pl.band.height(), scale), turnOf(s),
         [&](QPainter& lp, QSize local) {
@@ -418,12 +436,12 @@ void drawBandText(QPainter& p, const Field& fd, const FieldPlace& pl, Language l
             const QFontMetricsF fm(nameFont);
             for (const QString& l : lines)
                 if (fm.horizontalAdvance(l) > local.width() - scale)
-                    std::fprintf(stderr, "artgen: warning: \"%s\" is wider than field %d\n",
-                                 qPrintable(l), fd.number);
+                    std::fprintf(stderr, "artgen: warning: \"%s\" is wider than field %d\n", qPrintable(l),
+                                 fd.number);
             drawLines(lp, nameBox, lines, nameFont, kText, 11 * scale);
             if (priceInBand) {
                 const QRectF priceBox = zoneRect(s, local, depth, z.priceFrom, z.priceTo, scale);
-                drawLines(lp, priceBox, {QString::number(fd.price)}, priceFont, kPriceText, 0);
+                drawLines(lp, priceBox, {QString::number(fd.price())}, priceFont, kPriceText, 0);
             }
         },
         band);
@@ -439,32 +457,40 @@ void drawInnerPicture(QPainter& p, const Field& fd, const FieldPlace& pl, int sc
     drawTurned(p, target, turnOf(pl.side), [&](QPainter& lp, QSize local) {
         const double side = std::min(local.width(), local.height()) - 5.0 * scale;
         const QRectF sq((local.width() - side) / 2, (local.height() - side) / 2, side, side);
-        switch (fd.kind) {
-        case Kind::CardPossible: drawJackInTheBox(lp, sq); break;
-        case Kind::CardLuck: drawHatWithRabbit(lp, sq); break;
-        case Kind::LuxuryTax: drawSvg(lp, emojiSvg(fd.picture), sq.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale), Fit::Meet); break;
+        switch (fd.kind()) {
+        case Kind::CardPossible:
+            drawJackInTheBox(lp, sq);
+            break;
+        case Kind::CardLuck:
+            drawHatWithRabbit(lp, sq);
+            break;
+        case Kind::LuxuryTax:
+            drawSvg(lp, emojiSvg(fd.picture), sq.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale),
+                    Fit::Meet);
+            break;
         case Kind::PropertyTax:
-            drawLines(lp, QRectF(0, 0, local.width(), local.height()), {QString::number(fd.price)},
+            drawLines(lp, QRectF(0, 0, local.width(), local.height()), {QString::number(fd.price())},
                       tahoma(15 * scale, true), kText, 0);
             break;
-        default: break;
+        default:
+            break;
         }
     });
 }
 
 void drawOwnable(QPainter& p, const Field& fd, const FieldPlace& pl, int scale) {
-    const Controls* c = controlsOf(fd.number);
+    const board::FieldControls* c = controlsOf(fd.number);
     if (!c) return;
     drawMark(p, twipsRect(c->owner, scale), scale);
     drawMark(p, twipsRect(c->mortgage, scale), scale);
-    if (c->strip[2] > 0) {
+    if (c->strip.width > 0) {
         const QRect st = twipsRect(c->strip, scale);
         p.fillRect(st, QColor(150, 150, 150));
         p.fillRect(st.adjusted(scale, scale, -scale, -scale), Qt::white);
     }
     const QRect area = twipsRect(c->area, scale);
     const int turn = turnOf(pl.side);
-    if (fd.kind == Kind::Country) {
+    if (fd.kind() == Kind::Country) {
         drawTurned(p, area, turn, [&](QPainter& lp, QSize local) {
             drawSvg(lp, flagSvg(fd.picture), QRectF(0, 0, local.width(), local.height()), Fit::Slice);
         });
@@ -476,8 +502,7 @@ void drawOwnable(QPainter& p, const Field& fd, const FieldPlace& pl, int scale) 
         drawTurned(p, area, turn, [&](QPainter& lp, QSize local) {
             const double side = std::min(local.width(), local.height()) - 4.0 * scale;
             drawSvg(lp, emojiSvg(fd.picture),
-                    QRectF((local.width() - side) / 2, (local.height() - side) / 2, side, side),
-                    Fit::Meet);
+                    QRectF((local.width() - side) / 2, (local.height() - side) / 2, side, side), Fit::Meet);
         });
     }
 }
@@ -495,7 +520,8 @@ void drawCorner(QPainter& p, const Field& fd, Language lang, int scale) {
     const QString text = textOf(fd, lang);
     double size = 16;
     const double room = 68;
-    while (size > 9 && QFontMetricsF(tahoma(size, true)).horizontalAdvance(text) > room) size -= 1;
+    while (size > 9 && QFontMetricsF(tahoma(size, true)).horizontalAdvance(text) > room)
+        size -= 1;
     const QRectF lz(labelZone.x() * scale, labelZone.y() * scale, labelZone.width() * scale,
                     labelZone.height() * scale);
     drawLines(p, lz, {text}, tahoma(size * scale, true), kText, 0);
@@ -511,13 +537,18 @@ void drawCorner(QPainter& p, const Field& fd, Language lang, int scale) {
         break;
     }
     case 11:
-        drawJailWall(p, QRectF(pz.center().x() - 26 * scale, pz.top() + 3 * scale, 52 * scale, 38 * scale), scale);
+        drawJailWall(p, QRectF(pz.center().x() - 26 * scale, pz.top() + 3 * scale, 52 * scale, 38 * scale),
+                     scale);
         break;
     case 21:
-        drawSvg(p, emojiSvg("1f17f"), QRectF(pz.center().x() - 19 * scale, pz.top() + 4 * scale, 38 * scale, 38 * scale), Fit::Meet);
+        drawSvg(p, emojiSvg("1f17f"),
+                QRectF(pz.center().x() - 19 * scale, pz.top() + 4 * scale, 38 * scale, 38 * scale),
+                Fit::Meet);
         break;
     case 31:
-        drawSvg(p, emojiSvg("1f46e"), QRectF(pz.center().x() - 20 * scale, pz.top() + 3 * scale, 40 * scale, 40 * scale), Fit::Meet);
+        drawSvg(p, emojiSvg("1f46e"),
+                QRectF(pz.center().x() - 20 * scale, pz.top() + 3 * scale, 40 * scale, 40 * scale),
+                Fit::Meet);
         break;
     }
 }
@@ -529,7 +560,7 @@ QImage paintRing(Language lang, int scale) {
 
     for (int f = 1; f <= 40; ++f) {
         const Field& fd = kFields[f];
-        if (fd.kind == Kind::Corner) continue;
+        if (fd.kind() == Kind::Corner) continue;
         const FieldPlace pl = placeOf(f);
         drawBandText(p, fd, pl, lang, scale);
     }
@@ -558,23 +589,29 @@ QImage paintRing(Language lang, int scale) {
 
     for (int f = 1; f <= 40; ++f) {
         const Field& fd = kFields[f];
-        if (fd.kind == Kind::Corner) {
+        if (fd.kind() == Kind::Corner) {
             drawCorner(p, fd, lang, scale);
             continue;
         }
         const FieldPlace pl = placeOf(f);
-        switch (fd.kind) {
+        switch (fd.kind()) {
         case Kind::Country:
         case Kind::Transport:
-        case Kind::Utility: drawOwnable(p, fd, pl, scale); break;
-        default: drawInnerPicture(p, fd, pl, scale); break;
+        case Kind::Utility:
+            drawOwnable(p, fd, pl, scale);
+            break;
+        default:
+            drawInnerPicture(p, fd, pl, scale);
+            break;
         }
     }
     p.end();
     return img;
 }
 
-bool namesDiffer(const Field& fd) { return QString::fromUtf8(fd.english) != QString::fromUtf8(fd.croatian); }
+bool namesDiffer(const Field& fd) {
+    return QString::fromUtf8(fd.english) != QString::fromUtf8(fd.croatian);
+}
 
 // Where each Croatian label lies on the window (1x pixels), for the rows and the left column.
 std::vector<QRect> labelRects() {
@@ -582,7 +619,7 @@ std::vector<QRect> labelRects() {
     for (int f = 1; f <= 40; ++f) {
         const Field& fd = kFields[f];
         if (!namesDiffer(fd)) continue;
-        if (fd.kind == Kind::Corner) {
+        if (fd.kind() == Kind::Corner) {
             const bool top = f == 1 || f == 11;
             const int x0 = (f == 1 || f == 31) ? 2 : 628;
             rects.push_back(top ? QRect(x0, 2, 73, 29) : QRect(x0, 672, 73, 29));
@@ -623,7 +660,7 @@ QImage labelStore(const QImage& croatian, const QRect& area, int storeHeight, in
     return store;
 }
 
-}  // namespace
+} // namespace
 
 BoardArt makeBoardArt(int scale) {
     const QImage en = paintRing(Language::English, scale);
@@ -648,7 +685,7 @@ void copyKeyed(QImage& target, const QImage& source, QPoint at, QSize size) {
             if (c != kKey) target.setPixelColor(at.x() + x, at.y() + y, c);
         }
 }
-}  // namespace
+} // namespace
 
 QImage composeWindow(const BoardArt& art, Language language, int s) {
     QImage win = newOpaque(kWindow * s, kWindow * s, QColor(224, 224, 224));
@@ -678,7 +715,8 @@ QStringList uncoveredDifferences(int scale) {
             if (en.pixel(x, y) == hr.pixel(x, y)) continue;
             const QPoint at(x / scale, y / scale);
             bool ok = false;
-            for (const QRect& r : covered) ok = ok || r.contains(at);
+            for (const QRect& r : covered)
+                ok = ok || r.contains(at);
             if (!ok && out.size() < 20) out << QString("(%1, %2)").arg(at.x()).arg(at.y());
         }
     return out;
@@ -688,7 +726,8 @@ QStringList labelWords() {
     QStringList out;
     for (int f = 1; f <= 40; ++f) {
         const Field& fd = kFields[f];
-        if (fd.kind == Kind::Country || fd.kind == Kind::Transport || fd.kind == Kind::Utility) continue;
+        if (fd.kind() == Kind::Country || fd.kind() == Kind::Transport || fd.kind() == Kind::Utility)
+            continue;
         out << QString("%1: %2 = %3")
                    .arg(f)
                    .arg(QString::fromUtf8(fd.english).replace('\n', ' '))
@@ -697,4 +736,4 @@ QStringList labelWords() {
     return out;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -1,0 +1,319 @@
+// board_data.h: the board's fixed facts, field by field (1..40, index 0 unused): what kind
+// each field is, its colour group, price, rents, building cost and tax, where the tokens stand
+// on it, which way a walking token turns into it, and where the window's controls of an
+// ownable field lie. All of it is built once, when the program is compiled; the rules, the
+// texts, the window's control table, the artwork generator and the tests read it from here.
+// Nothing here knows about Qt, so the artwork generator can include it on its own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vz {
+
+inline constexpr int kFields = 40;
+template <class T> using PerField = std::array<T, kFields + 1>;
+
+// The owner, mortgage and group code of the twelve fields that cannot be owned.
+inline constexpr int kNotOwnable = 127;
+
+namespace board {
+
+enum class FieldKind : std::uint8_t {
+    Start,      // field 1: the bonus for passing it
+    Country,    // a colour group's field: buildings and rents by buildings
+    Transport,  // rent by the number of transport fields the owner holds
+    Utility,    // rent by whether the owner holds both utilities
+    CardA,      // draws from deck A
+    CardB,      // draws from deck B
+    Tax,        // pays the bank a fixed tax
+    Jail,       // the jail (and a mere visit when no jail turns are left)
+    GoToJail,   // sends the token to the jail
+    FreeCorner, // nothing happens
+};
+
+inline constexpr int kStartField = 1;
+inline constexpr int kJailField = 11;
+inline constexpr int kPropertyTaxField = 5; // the other tax field is the luxury tax
+
+struct FieldData {
+    FieldKind kind;
+    int colourGroup;         // 1..8 on a country, 0 elsewhere
+    int price;               // 0 on the fields that cannot be owned
+    int tax;                 // what a tax field charges
+    std::array<int, 6> rent; // by buildings 0..5 on a country; the base rent alone on transport and utilities
+};
+
+// clang-format off
+inline constexpr FieldData kBoard[kFields + 1] = {
+    {FieldKind::FreeCorner, 0, 0, 0, {}},                                      // 0 unused
+    {FieldKind::Start, 0, 0, 0, {}},                                           // 1 start
+    {FieldKind::Country, 1, 60, 0, {2, 10, 30, 90, 160, 250}},                 // 2 Haiti
+    {FieldKind::CardB, 0, 0, 0, {}},                                           // 3
+    {FieldKind::Country, 1, 60, 0, {4, 20, 60, 180, 320, 450}},                // 4 Brazil
+    {FieldKind::Tax, 0, 0, 200, {}},                                           // 5 property tax
+    {FieldKind::Transport, 0, 200, 0, {25}},                                   // 6 Highway
+    {FieldKind::Country, 2, 100, 0, {6, 30, 90, 270, 400, 550}},               // 7 Egypt
+    {FieldKind::CardA, 0, 0, 0, {}},                                           // 8
+    {FieldKind::Country, 2, 100, 0, {6, 30, 90, 270, 400, 550}},               // 9 Mexico
+    {FieldKind::Country, 2, 120, 0, {8, 40, 100, 300, 450, 600}},              // 10 Japan
+    {FieldKind::Jail, 0, 0, 0, {}},                                            // 11 jail
+    {FieldKind::Country, 3, 140, 0, {10, 50, 150, 450, 620, 750}},             // 12 Denmark
+    {FieldKind::Utility, 0, 150, 0, {20}},                                     // 13 Current
+    {FieldKind::Country, 3, 140, 0, {10, 50, 150, 450, 620, 750}},             // 14 Sweden
+    {FieldKind::Country, 3, 160, 0, {12, 60, 180, 500, 700, 900}},             // 15 India
+    {FieldKind::Transport, 0, 200, 0, {25}},                                   // 16 Railway
+    {FieldKind::Country, 4, 180, 0, {14, 70, 200, 550, 750, 950}},             // 17 Israel
+    {FieldKind::CardB, 0, 0, 0, {}},                                           // 18
+    {FieldKind::Country, 4, 180, 0, {14, 70, 200, 550, 750, 950}},             // 19 Kenya
+    {FieldKind::Country, 4, 200, 0, {16, 80, 220, 600, 800, 1000}},            // 20 Italy
+    {FieldKind::FreeCorner, 0, 0, 0, {}},                                      // 21 free corner
+    {FieldKind::Country, 5, 220, 0, {18, 90, 250, 700, 880, 1050}},            // 22 Turkey
+    {FieldKind::CardA, 0, 0, 0, {}},                                           // 23
+    {FieldKind::Country, 5, 220, 0, {18, 90, 250, 700, 880, 1050}},            // 24 China
+    {FieldKind::Country, 5, 240, 0, {20, 100, 300, 750, 900, 1100}},           // 25 Germany
+    {FieldKind::Transport, 0, 200, 0, {25}},                                   // 26 Harbour
+    {FieldKind::Country, 6, 260, 0, {22, 110, 330, 800, 1000, 1200}},          // 27 Russia
+    {FieldKind::Country, 6, 260, 0, {22, 110, 330, 800, 1000, 1200}},          // 28 Spain
+    {FieldKind::Utility, 0, 150, 0, {20}},                                     // 29 Water
+    {FieldKind::Country, 6, 280, 0, {24, 120, 360, 850, 1050, 1250}},          // 30 France
+    {FieldKind::GoToJail, 0, 0, 0, {}},                                        // 31 go to jail
+    {FieldKind::Country, 7, 300, 0, {26, 130, 400, 900, 1100, 1300}},          // 32 UK
+    {FieldKind::Country, 7, 300, 0, {26, 130, 400, 900, 1100, 1300}},          // 33 Australia
+    {FieldKind::CardB, 0, 0, 0, {}},                                           // 34
+    {FieldKind::Country, 7, 320, 0, {28, 150, 450, 1000, 1200, 1400}},         // 35 Canada
+    {FieldKind::Transport, 0, 200, 0, {25}},                                   // 36 Airport
+    {FieldKind::CardA, 0, 0, 0, {}},                                           // 37
+    {FieldKind::Country, 8, 350, 0, {35, 200, 500, 1100, 1300, 1500}},         // 38 USA
+    {FieldKind::Tax, 0, 0, 100, {}},                                           // 39 luxury tax
+    {FieldKind::Country, 8, 400, 0, {50, 200, 600, 1400, 1700, 2000}},         // 40 Croatia
+};
+// clang-format on
+
+constexpr FieldKind kindOf(int f) {
+    return kBoard[f].kind;
+}
+constexpr bool isCountry(int f) {
+    return f >= 1 && f <= kFields && kindOf(f) == FieldKind::Country;
+}
+constexpr bool isOwnable(int f) {
+    return f >= 1 && f <= kFields &&
+           (kindOf(f) == FieldKind::Country || kindOf(f) == FieldKind::Transport ||
+            kindOf(f) == FieldKind::Utility);
+}
+
+// The top and bottom rows of the board (fields 1..10 and 21..30); the rest are the side columns.
+constexpr bool onRow(int f) {
+    return f <= 10 || (f >= 21 && f <= 30);
+}
+
+// ---- the tables as the rules index them: [field], or [level][field] ----
+
+// The group code: 1..8 a country's colour group, 9 transport, 10 utility, kNotOwnable otherwise.
+inline constexpr PerField<int> kGroup = [] {
+    PerField<int> g{};
+    for (int f = 1; f <= kFields; ++f) {
+        switch (kindOf(f)) {
+        case FieldKind::Country:
+            g[f] = kBoard[f].colourGroup;
+            break;
+        case FieldKind::Transport:
+            g[f] = 9;
+            break;
+        case FieldKind::Utility:
+            g[f] = 10;
+            break;
+        default:
+            g[f] = kNotOwnable;
+            break;
+        }
+    }
+    return g;
+}();
+
+inline constexpr PerField<int> kPrice = [] {
+    PerField<int> p{};
+    for (int f = 1; f <= kFields; ++f)
+        p[f] = kBoard[f].price;
+    return p;
+}();
+
+// A house costs 50 on the first side of the board, 100 on the second, 150 and 200 on the
+// others; a hotel costs five houses.
+inline constexpr PerField<int> kHouseCost = [] {
+    PerField<int> h{};
+    for (int f = 1; f <= kFields; ++f)
+        h[f] = (f - 1) / 10 * 50 + 50;
+    return h;
+}();
+
+inline constexpr std::array<PerField<int>, 6> kRent = [] {
+    std::array<PerField<int>, 6> r{};
+    for (int f = 1; f <= kFields; ++f)
+        for (int level = 0; level <= 5; ++level)
+            r[level][f] = kBoard[f].rent[level];
+    return r;
+}();
+
+// A few fields of the board, in board order.
+struct FieldSet {
+    std::array<int, 4> fields{};
+    int count = 0;
+    constexpr const int* begin() const { return fields.data(); }
+    constexpr const int* end() const { return fields.data() + count; }
+};
+
+// The fields of field f's colour group, f among them: the fields of its block of five that
+// carry the same group code. A transport or utility field stands alone in its block.
+inline constexpr PerField<FieldSet> kGroupFields = [] {
+    PerField<FieldSet> all{};
+    for (int f = 1; f <= kFields; ++f) {
+        const int block = (f - 1) / 5 * 5;
+        for (int u = block + 1; u <= block + 5; ++u)
+            if (kGroup[u] == kGroup[f]) all[f].fields[all[f].count++] = u;
+    }
+    return all;
+}();
+
+constexpr const FieldSet& groupFields(int f) {
+    return kGroupFields[f];
+}
+
+// Every field of one kind, in board order.
+constexpr FieldSet fieldsOfKind(FieldKind kind) {
+    FieldSet s;
+    for (int f = 1; f <= kFields && s.count < 4; ++f)
+        if (kindOf(f) == kind) s.fields[s.count++] = f;
+    return s;
+}
+
+// ---- where the tokens stand and how they walk ----
+
+// Where each player's token stands on each field, in twips: [slot][field], slot = player 1..4.
+struct Spots {
+    std::array<PerField<int>, 5> x{}, y{};
+};
+
+inline constexpr Spots kSpots = [] {
+    Spots s{};
+    // Along each edge, slot 1 lies on one line; slots 2 and 3 step back from it so that the
+    // tokens on one field never cover each other, and slot 4 sits diagonally off.
+    for (int k = 2; k <= 10; ++k) {
+        const int top = k, right = k + 10, bottom = k + 20, left = k + 30;
+        s.x[1][top] = 916 * k - 48;
+        s.y[1][top] = 288;
+        s.x[1][right] = 9986;
+        s.y[1][right] = 916 * k - 48;
+        s.x[1][bottom] = 10358 - 916 * k;
+        s.y[1][bottom] = 9986;
+        s.x[1][left] = 320;
+        s.y[1][left] = 10358 - 916 * k;
+        struct Offsets {
+            int field, dx2, dy2, dx3, dy3, dx4, dy4;
+        };
+        const Offsets sides[] = {
+            {top, -256, 0, -512, 0, -64, -64},
+            {right, 0, -256, 0, -512, 64, -64},
+            {bottom, 256, 0, 512, 0, 64, 64},
+            {left, 0, 256, 0, 512, -64, 64},
+        };
+        for (const Offsets& o : sides) {
+            const int f = o.field;
+            s.x[2][f] = s.x[1][f] + o.dx2;
+            s.y[2][f] = s.y[1][f] + o.dy2;
+            s.x[3][f] = s.x[1][f] + o.dx3;
+            s.y[3][f] = s.y[1][f] + o.dy3;
+            s.x[4][f] = s.x[1][f] + o.dx4;
+            s.y[4][f] = s.y[1][f] + o.dy4;
+        }
+    }
+    // clang-format off
+    const int corners[4][9] = {
+        {1, 698, 570, 442, 570, 186, 570, 698, 314},
+        {11, 9698, 698, 9698, 442, 9698, 186, 9954, 698},
+        {21, 9578, 9698, 9834, 9698, 10090, 9698, 9578, 9954},
+        {31, 570, 9578, 570, 9834, 570, 10090, 314, 9578},
+    };
+    // clang-format on
+    for (const auto& c : corners)
+        for (int slot = 1; slot <= 4; ++slot) {
+            s.x[slot][c[0]] = c[2 * slot - 1];
+            s.y[slot][c[0]] = c[2 * slot];
+        }
+    return s;
+}();
+
+// Which axis a walking token moves along first on its way into a field: 1 vertically, 0
+// horizontally. [0][field] forward, [2][field] backward (row 1 - direction); row 1 is unused.
+inline constexpr std::array<PerField<int>, 3> kTurnAxis = [] {
+    std::array<PerField<int>, 3> t{};
+    for (int f = 1; f <= kFields; ++f) {
+        // Forward: into the top row and the bottom row the token first moves vertically.
+        t[0][f] = onRow(f) ? 1 : 0;
+        // Backward: vertical first into fields 2..11 and 22..31.
+        t[2][f] = ((f >= 2 && f <= 11) || (f >= 22 && f <= 31)) ? 1 : 0;
+    }
+    return t;
+}();
+
+// ---- the window's controls over each ownable field ----
+
+struct Place {
+    int left, top, width, height; // twips
+};
+
+// The click area (a flag on a country), the owner mark, the mortgage mark and the building
+// strip (width 0: none, off the countries).
+struct FieldControls {
+    int field;
+    Place area, owner, mortgage, strip;
+};
+
+// clang-format off
+inline constexpr FieldControls kFieldControls[] = {
+    {2, {1455, 720, 615, 420}, {1155, 840, 255, 255}, {1155, 540, 255, 255}, {1455, 540, 615, 160}},
+    {4, {3285, 720, 615, 420}, {2985, 840, 255, 255}, {2985, 540, 255, 255}, {3285, 540, 615, 160}},
+    {6, {5115, 540, 615, 605}, {4815, 840, 255, 255}, {4815, 540, 255, 255}, {0, 0, 0, 0}},
+    {7, {6030, 720, 615, 420}, {5730, 840, 255, 255}, {5730, 540, 255, 255}, {6030, 540, 615, 160}},
+    {9, {7860, 720, 615, 420}, {7560, 840, 255, 255}, {7560, 540, 255, 255}, {7860, 540, 615, 160}},
+    {10, {8775, 720, 615, 420}, {8475, 840, 255, 255}, {8475, 540, 255, 255}, {8775, 540, 615, 160}},
+    {12, {9390, 1440, 420, 615}, {9390, 1155, 255, 255}, {9675, 1155, 255, 255}, {9810, 1440, 160, 615}},
+    {13, {9390, 2370, 583, 605}, {9390, 2055, 255, 255}, {9675, 2055, 255, 255}, {0, 0, 0, 0}},
+    {14, {9390, 3270, 420, 615}, {9390, 2985, 255, 255}, {9675, 2985, 255, 255}, {9810, 3270, 160, 615}},
+    {15, {9390, 4185, 420, 615}, {9390, 3900, 255, 255}, {9675, 3900, 255, 255}, {9810, 4185, 160, 615}},
+    {16, {9390, 5115, 583, 605}, {9390, 4815, 255, 255}, {9675, 4815, 255, 255}, {0, 0, 0, 0}},
+    {17, {9390, 6030, 420, 615}, {9390, 5745, 255, 255}, {9674, 5745, 255, 255}, {9810, 6030, 160, 615}},
+    {19, {9390, 7860, 420, 615}, {9390, 7575, 255, 255}, {9675, 7575, 255, 255}, {9810, 7860, 160, 615}},
+    {20, {9390, 8775, 420, 615}, {9390, 8475, 255, 255}, {9675, 8475, 255, 255}, {9810, 8775, 160, 615}},
+    {22, {8490, 9390, 615, 420}, {9090, 9390, 255, 285}, {9090, 9675, 255, 255}, {8490, 9811, 615, 160}},
+    {24, {6645, 9390, 615, 420}, {7260, 9390, 255, 255}, {7260, 9675, 255, 255}, {6645, 9810, 615, 160}},
+    {25, {5730, 9390, 615, 420}, {6345, 9390, 255, 255}, {6345, 9675, 255, 255}, {5730, 9810, 615, 160}},
+    {26, {4815, 9390, 615, 583}, {5430, 9390, 255, 255}, {5430, 9675, 255, 255}, {0, 0, 0, 0}},
+    {27, {3900, 9390, 615, 420}, {4515, 9390, 255, 255}, {4515, 9675, 255, 255}, {3900, 9810, 615, 160}},
+    {28, {2985, 9405, 615, 420}, {3600, 9390, 255, 255}, {3600, 9675, 255, 255}, {2985, 9810, 615, 160}},
+    {29, {2070, 9390, 615, 583}, {2685, 9390, 255, 255}, {2685, 9675, 255, 255}, {0, 0, 0, 0}},
+    {30, {1155, 9390, 615, 420}, {1770, 9390, 255, 255}, {1770, 9675, 255, 255}, {1155, 9810, 615, 160}},
+    {32, {735, 8475, 420, 615}, {870, 9090, 255, 255}, {570, 9090, 255, 255}, {570, 8475, 160, 615}},
+    {33, {735, 7560, 420, 615}, {870, 8175, 255, 255}, {570, 8175, 255, 255}, {570, 7560, 160, 615}},
+    {35, {735, 5730, 420, 615}, {870, 6330, 255, 255}, {570, 6330, 255, 255}, {570, 5730, 160, 615}},
+    {36, {570, 4815, 583, 605}, {855, 5415, 255, 255}, {570, 5415, 255, 255}, {0, 0, 0, 0}},
+    {38, {735, 2985, 420, 615}, {855, 3600, 255, 255}, {570, 3600, 255, 255}, {570, 2985, 160, 615}},
+    {40, {735, 1155, 420, 615}, {855, 1770, 255, 255}, {570, 1770, 255, 255}, {570, 1155, 160, 615}},
+};
+// clang-format on
+
+// The controls lie over exactly the ownable fields, a building strip over exactly the countries.
+constexpr bool fieldControlsFitTheKinds() {
+    int row = 0;
+    for (int f = 1; f <= kFields; ++f) {
+        if (!isOwnable(f)) continue;
+        if (row >= static_cast<int>(std::size(kFieldControls))) return false;
+        const FieldControls& c = kFieldControls[row++];
+        if (c.field != f || (c.strip.width > 0) != isCountry(f)) return false;
+    }
+    return row == static_cast<int>(std::size(kFieldControls));
+}
+static_assert(fieldControlsFitTheKinds(), "one row of controls for each ownable field, in board order");
+
+} // namespace board
+} // namespace vz
