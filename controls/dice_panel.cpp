@@ -40,25 +40,25 @@ namespace dice_panel {
 void initNew(Control& panel, const Font& containerFont) {
     initShared(panel, containerFont);
     panel.setPicture({});
-    panel.setImeTekucegg("");
-    panel.setPrvaKockaa({});
-    panel.setDrugaKockaa({});
+    panel.setCurrentName("");
+    panel.setFirstDie({});
+    panel.setSecondDie({});
 }
 
 void load(Control& panel, const PropertyBag& saved, const Font& containerFont) {
     loadShared(panel, saved, containerFont);
     panel.setPicture(saved.read("Slika_tekucegg", Picture{}));
-    panel.setImeTekucegg(saved.read("Ime_tekucegg", ""));
+    panel.setCurrentName(saved.read("Ime_tekucegg", ""));
     if (saved.has("Picture")) panel.setPicture(saved.read("Picture", Picture{}));
-    panel.setPrvaKockaa(saved.read("Prva_kockaa", Picture{}));
-    panel.setDrugaKockaa(saved.read("Druga_kockaa", Picture{}));
+    panel.setFirstDie(saved.read("Prva_kockaa", Picture{}));
+    panel.setSecondDie(saved.read("Druga_kockaa", Picture{}));
 }
 
 void save(const Control& panel, PropertyBag& out, const Font& containerFont) {
     saveShared(panel, out, containerFont);
     // The icon is saved under its own key only; the dice are never saved.
     out.write("Slika_tekucegg", panel.picture(), Picture{});
-    out.write("Ime_tekucegg", panel.imeTekucegg(), std::string());
+    out.write("Ime_tekucegg", panel.currentName(), std::string());
 }
 
 } // namespace dice_panel

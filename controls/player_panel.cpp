@@ -11,12 +11,12 @@ void initNew(Control& panel, const Font& hostFont) {
     panel.setBackStyle(0);
     panel.setBorderStyle(0);
     panel.setPicture({});
-    panel.setImee(kNameDefault);
-    panel.setKapitalLl(kCapitalDefault);
-    panel.setJaile(kJailNew);
-    panel.setT1("");
-    panel.setT2("");
-    panel.setT3("");
+    panel.setPlayerName(kNameDefault);
+    panel.setCapitalText(kCapitalDefault);
+    panel.setJailText(kJailNew);
+    panel.setMenuTip("");
+    panel.setCapitalTip("");
+    panel.setJailTip("");
 }
 
 void load(Control& panel, const PropertyBag& saved, const Font& hostFont) {
@@ -27,12 +27,12 @@ void load(Control& panel, const PropertyBag& saved, const Font& hostFont) {
     panel.setBackStyle(saved.read("BackStyle", 0));
     panel.setBorderStyle(saved.read("BorderStyle", 0));
     panel.setPicture(saved.read("Picture", Picture{}));
-    panel.setKapitalLl(saved.read("Kapital_ll", kCapitalDefault));
-    panel.setImee(saved.read("Imee", kNameDefault));
-    panel.setT2(saved.read("t2", ""));
-    panel.setT1(saved.read("t1", ""));
-    panel.setT3(saved.read("t3", ""));
-    panel.setJaile(saved.read("jaile", kJailDefault));
+    panel.setCapitalText(saved.read("Kapital_ll", kCapitalDefault));
+    panel.setPlayerName(saved.read("Imee", kNameDefault));
+    panel.setCapitalTip(saved.read("t2", ""));
+    panel.setMenuTip(saved.read("t1", ""));
+    panel.setJailTip(saved.read("t3", ""));
+    panel.setJailText(saved.read("jaile", kJailDefault));
 }
 
 void save(const Control& panel, PropertyBag& out, const Font& hostFont) {
@@ -44,20 +44,20 @@ void save(const Control& panel, PropertyBag& out, const Font& hostFont) {
     out.write("BackStyle", panel.backStyle(), 0);
     out.write("BorderStyle", panel.borderStyle(), 0);
     out.write("Picture", panel.picture(), Picture{});
-    out.write("Kapital_ll", panel.kapitalLl(), std::string(kCapitalDefault));
-    out.write("Imee", panel.imee(), std::string(kNameDefault));
-    out.write("t2", panel.t2(), none);
-    out.write("t1", panel.t1(), none);
-    out.write("t3", panel.t3(), none);
-    out.write("jaile", panel.jaile(), std::string(kJailDefault));
+    out.write("Kapital_ll", panel.capitalText(), std::string(kCapitalDefault));
+    out.write("Imee", panel.playerName(), std::string(kNameDefault));
+    out.write("t2", panel.capitalTip(), none);
+    out.write("t1", panel.menuTip(), none);
+    out.write("t3", panel.jailTip(), none);
+    out.write("jaile", panel.jailText(), std::string(kJailDefault));
 }
 
 const std::string& toolTipAt(const Control& panel, double x, double y) {
     static const std::string none;
     // Topmost part first; the capital is clipped at the panel's right edge.
-    if (kPictureButton.contains(x, y)) return panel.t1();
-    if (kJail.contains(x, y)) return panel.t3();
-    if (kCapital.contains(x, y) && x < panel.width()) return panel.t2();
+    if (kPictureButton.contains(x, y)) return panel.menuTip();
+    if (kJail.contains(x, y)) return panel.jailTip();
+    if (kCapital.contains(x, y) && x < panel.width()) return panel.capitalTip();
     return none;
 }
 

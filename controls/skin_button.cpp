@@ -51,19 +51,19 @@ void draw(Control& button, const Look& look) {
     button.setSize(button.width(), kHeightTwips);
     ButtonFace f = button.face();
     f.sunken = look.sunken;
-    f.skin = button.indb();
+    f.skin = button.skinIndex();
     ++f.paints;
     button.setFace(f);
 }
 
 void refresh(Control& button) {
-    if (button.indb() == 1) button.setForeColor(kSkin1Caption);
+    if (button.skinIndex() == 1) button.setForeColor(kSkin1Caption);
     draw(button, kRaised);
 }
 
 int readIndb(Control& button) {
     refresh(button);
-    return button.indb();
+    return button.skinIndex();
 }
 
 void applyEnabled(Control& button) {
@@ -84,19 +84,19 @@ void release(Control& button, const std::function<void()>& raiseClick) {
 
 void initNew(Control& button) {
     button.setCaption("Caption");
-    button.setIndb(0);
+    button.setSkinIndex(0);
 }
 
 void load(Control& button, const PropertyBag& saved) {
     button.setCaption(saved.read("Caption", "Caption"));
     button.setEnabled(saved.read("Enabled", true));
-    button.setIndb(saved.read("indb", 0));
+    button.setSkinIndex(saved.read("indb", 0));
 }
 
 void save(const Control& button, PropertyBag& out) {
     out.write("Caption", button.caption(), std::string("Caption"));
     out.write("Enabled", button.enabled(), true);
-    out.write("indb", button.indb(), 0);
+    out.write("indb", button.skinIndex(), 0);
 }
 
 } // namespace vz::skin

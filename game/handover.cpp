@@ -29,7 +29,7 @@ void Vendaria::NextPlayer() {
     // player has nothing to buy it with and never walks again, so the jail does not hold
     // the game for him.
     if (JailTurns[CurrentPlayer] == 1 && Bankrupt[CurrentPlayer] == 0) {
-        Message(lang::mustLeaveJail(LanguageIndex(), ui.playerPanel(CurrentPlayer).imee()));
+        Message(lang::mustLeaveJail(LanguageIndex(), ui.playerPanel(CurrentPlayer).playerName()));
         Beep();
         return;
     }
@@ -56,9 +56,9 @@ void Vendaria::NextPlayer() {
 void Vendaria::ShowTurn(int p) {
     Control& panel = ui.playerPanel(p);
     ui.dicePanel.setPicture(panel.picture());
-    ui.dicePanel.setImeTekucegg(panel.imee());
-    ui.dicePanel.setPrvaKockaa({});
-    ui.dicePanel.setDrugaKockaa({});
+    ui.dicePanel.setCurrentName(panel.playerName());
+    ui.dicePanel.setFirstDie({});
+    ui.dicePanel.setSecondDie({});
     ui.rollButton.setVisible(true);
     ui.nextButton.setVisible(false);
 }

@@ -102,7 +102,7 @@ void Vendaria::StartPlay() {
         std::string name = " " + lang::trimBlanks(ui.nameBox(p).text());
         // The default name is the same in both languages.
         if (name == " ") name = lang::panelDefaultName(p);
-        panel.setImee(name);
+        panel.setPlayerName(name);
     }
     ui.dicePanel.setVisible(true);
     SyncButtonsVisible();

@@ -85,16 +85,16 @@ enum class Prop : std::uint8_t {
     List,
     Interval,
     // custom controls
-    Imee,
-    KapitalLl,
-    Jaile,
-    T1,
-    T2,
-    T3,
-    ImeTekucegg,
-    PrvaKockaa,
-    DrugaKockaa,
-    Indb,
+    PlayerName,  // Imee
+    CapitalText, // Kapital_ll
+    JailText,    // jaile
+    MenuTip,     // t1
+    CapitalTip,  // t2
+    JailTip,     // t3
+    CurrentName, // Ime_tekucegg
+    FirstDie,    // Prva_kockaa
+    SecondDie,   // Druga_kockaa
+    SkinIndex,   // indb
     BackStyle,
     BorderStyle,
     Face, // a skinned button was painted
@@ -210,27 +210,28 @@ class Control {
     bool wordWrap = false;
     int alignment = 0; // 0 left, 1 right, 2 centre
 
-    // Custom control properties, under their own spellings.
-    const std::string& imee() const { return imee_; }
-    void setImee(std::string v);
-    const std::string& kapitalLl() const { return kapitalLl_; }
-    void setKapitalLl(std::string v);
-    const std::string& jaile() const { return jaile_; }
-    void setJaile(std::string v);
-    const std::string& t1() const { return t1_; }
-    void setT1(std::string v);
-    const std::string& t2() const { return t2_; }
-    void setT2(std::string v);
-    const std::string& t3() const { return t3_; }
-    void setT3(std::string v);
-    const std::string& imeTekucegg() const { return imeTekucegg_; }
-    void setImeTekucegg(std::string v);
-    const Picture& prvaKockaa() const { return prvaKockaa_; }
-    void setPrvaKockaa(Picture v);
-    const Picture& drugaKockaa() const { return drugaKockaa_; }
-    void setDrugaKockaa(Picture v);
-    int indb() const { return indb_; }
-    void setIndb(int v);
+    // Custom control properties, under English names (their own spellings, which the saved
+    // data and the trace keep, are in docs/glossary.md).
+    const std::string& playerName() const { return playerName_; }
+    void setPlayerName(std::string v);
+    const std::string& capitalText() const { return capitalText_; }
+    void setCapitalText(std::string v);
+    const std::string& jailText() const { return jailText_; }
+    void setJailText(std::string v);
+    const std::string& menuTip() const { return menuTip_; }
+    void setMenuTip(std::string v);
+    const std::string& capitalTip() const { return capitalTip_; }
+    void setCapitalTip(std::string v);
+    const std::string& jailTip() const { return jailTip_; }
+    void setJailTip(std::string v);
+    const std::string& currentName() const { return currentName_; }
+    void setCurrentName(std::string v);
+    const Picture& firstDie() const { return firstDie_; }
+    void setFirstDie(Picture v);
+    const Picture& secondDie() const { return secondDie_; }
+    void setSecondDie(Picture v);
+    int skinIndex() const { return skinIndex_; }
+    void setSkinIndex(int v);
     int backStyle() const { return backStyle_; }
     void setBackStyle(int v);
     int borderStyle() const { return borderStyle_; }
@@ -261,9 +262,9 @@ class Control {
     int interval_ = 0;
     int maxLength_ = 0;
 
-    std::string imee_, kapitalLl_, jaile_, t1_, t2_, t3_, imeTekucegg_;
-    Picture prvaKockaa_, drugaKockaa_;
-    int indb_ = 0, backStyle_ = 0, borderStyle_ = 0;
+    std::string playerName_, capitalText_, jailText_, menuTip_, capitalTip_, jailTip_, currentName_;
+    Picture firstDie_, secondDie_;
+    int skinIndex_ = 0, backStyle_ = 0, borderStyle_ = 0;
     ButtonFace face_;
 };
 

@@ -35,25 +35,25 @@ const char* propName(Prop p) {
         return "List";
     case Prop::Interval:
         return "Interval";
-    case Prop::Imee:
+    case Prop::PlayerName:
         return "Imee";
-    case Prop::KapitalLl:
+    case Prop::CapitalText:
         return "Kapital_ll";
-    case Prop::Jaile:
+    case Prop::JailText:
         return "jaile";
-    case Prop::T1:
+    case Prop::MenuTip:
         return "t1";
-    case Prop::T2:
+    case Prop::CapitalTip:
         return "t2";
-    case Prop::T3:
+    case Prop::JailTip:
         return "t3";
-    case Prop::ImeTekucegg:
+    case Prop::CurrentName:
         return "Ime_tekucegg";
-    case Prop::PrvaKockaa:
+    case Prop::FirstDie:
         return "Prva_kockaa";
-    case Prop::DrugaKockaa:
+    case Prop::SecondDie:
         return "Druga_kockaa";
-    case Prop::Indb:
+    case Prop::SkinIndex:
         return "indb";
     case Prop::BackStyle:
         return "BackStyle";
@@ -93,18 +93,18 @@ std::string propValue(const Control& c, Prop p) {
         return std::to_string(c.listIndex());
     case Prop::Interval:
         return std::to_string(c.interval());
-    case Prop::Imee:
-        return c.imee();
-    case Prop::KapitalLl:
-        return c.kapitalLl();
-    case Prop::Jaile:
-        return c.jaile();
-    case Prop::ImeTekucegg:
-        return c.imeTekucegg();
-    case Prop::PrvaKockaa:
-        return pictureText(c.prvaKockaa());
-    case Prop::DrugaKockaa:
-        return pictureText(c.drugaKockaa());
+    case Prop::PlayerName:
+        return c.playerName();
+    case Prop::CapitalText:
+        return c.capitalText();
+    case Prop::JailText:
+        return c.jailText();
+    case Prop::CurrentName:
+        return c.currentName();
+    case Prop::FirstDie:
+        return pictureText(c.firstDie());
+    case Prop::SecondDie:
+        return pictureText(c.secondDie());
     case Prop::Face:
         return c.face().sunken ? "sunken" : "raised";
     default:

@@ -1,7 +1,7 @@
 // skin_button_widget.h: draws a skinned button from its skin picture by the pieces of
 // controls/skin_button.h, shapes the widget by the magenta key (transparent, unclickable
 // corners) and writes the caption over it, greyed while the button is disabled. It shows
-// the model's last paint: writing indb changes nothing until the next paint.
+// the model's last paint: writing its skin index (`indb`) changes nothing until the next paint.
 #pragma once
 
 #include "controls/qt/custom_widgets.h"

@@ -21,10 +21,10 @@ TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
         SCOPED_TRACE(p);
         Control& panel = form.get("Picture1", p);
         // Saved with only their colour and font: everything else is the panel's default.
-        EXPECT_EQ(panel.imee(), "Label1");
-        EXPECT_EQ(panel.kapitalLl(), "Label2");
-        EXPECT_EQ(panel.jaile(), "#");
-        EXPECT_EQ(panel.t1() + panel.t2() + panel.t3(), "");
+        EXPECT_EQ(panel.playerName(), "Label1");
+        EXPECT_EQ(panel.capitalText(), "Label2");
+        EXPECT_EQ(panel.jailText(), "#");
+        EXPECT_EQ(panel.menuTip() + panel.capitalTip() + panel.jailTip(), "");
         EXPECT_FALSE(panel.enabled());
         EXPECT_TRUE(panel.picture().empty());
         EXPECT_EQ(panel.backColor(), kPlayerColours[p]);
@@ -41,8 +41,8 @@ TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
     }
     Control& dice = form.get("Picture2");
     EXPECT_FALSE(dice.enabled());
-    EXPECT_TRUE(dice.picture().empty() && dice.prvaKockaa().empty() && dice.drugaKockaa().empty());
-    EXPECT_EQ(dice.imeTekucegg(), "");
+    EXPECT_TRUE(dice.picture().empty() && dice.firstDie().empty() && dice.secondDie().empty());
+    EXPECT_EQ(dice.currentName(), "");
 
     // The skinned buttons: only the three OK buttons saved a caption.
     for (const char* b : {"zatvok", "Prihvati_p", "Pocetak"})
@@ -58,7 +58,7 @@ TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
     Form form;
     Control& a = form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
     player_panel::initNew(a, Font{});
-    EXPECT_EQ(a.jaile(), "# 3"); // a new panel, unlike a saved one without the key
+    EXPECT_EQ(a.jailText(), "# 3"); // a new panel, unlike a saved one without the key
     EXPECT_EQ(a.backColor(), player_panel::kSystemWindow);
     Font big{"Tahoma", 12, true, false};
     a.setBackColor({1, 2, 3});
@@ -68,12 +68,12 @@ TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
     a.setBackStyle(1);
     a.setBorderStyle(1);
     a.setPicture({Store::Token, 3});
-    a.setKapitalLl(" 2500");
-    a.setImee(" Željko");
-    a.setT2("Total capital");
-    a.setT1("Player's menu");
-    a.setT3("In jail");
-    a.setJaile("# 2");
+    a.setCapitalText(" 2500");
+    a.setPlayerName(" Željko");
+    a.setCapitalTip("Total capital");
+    a.setMenuTip("Player's menu");
+    a.setJailTip("In jail");
+    a.setJailText("# 2");
     PropertyBag saved;
     player_panel::save(a, saved, Font{});
     EXPECT_EQ(saved.keys(), std::vector<std::string>(std::begin(player_panel::kKeys), std::end(player_panel::kKeys)));
@@ -86,7 +86,7 @@ TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
     EXPECT_EQ(b.font(), big);
     EXPECT_EQ(b.backStyle() + b.borderStyle(), 2);
     EXPECT_EQ(b.picture(), (Picture{Store::Token, 3}));
-    EXPECT_EQ(b.kapitalLl() + b.imee() + b.t2() + b.t1() + b.t3() + b.jaile(),
+    EXPECT_EQ(b.capitalText() + b.playerName() + b.capitalTip() + b.menuTip() + b.jailTip() + b.jailText(),
               " 2500 ŽeljkoTotal capitalPlayer's menuIn jail# 2");
 }
 
@@ -98,14 +98,14 @@ TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
     dice_panel::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
                Font{});
     EXPECT_EQ(dice.picture(), other);
-    EXPECT_EQ(dice.prvaKockaa(), die);
-    EXPECT_TRUE(dice.drugaKockaa().empty());
+    EXPECT_EQ(dice.firstDie(), die);
+    EXPECT_TRUE(dice.secondDie().empty());
     dice_panel::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Ime_tekucegg", " Šime"), Font{});
     EXPECT_EQ(dice.picture(), icon);
-    EXPECT_EQ(dice.imeTekucegg(), " Šime");
-    EXPECT_TRUE(dice.prvaKockaa().empty());
+    EXPECT_EQ(dice.currentName(), " Šime");
+    EXPECT_TRUE(dice.firstDie().empty());
 
-    dice.setPrvaKockaa(die);
+    dice.setFirstDie(die);
     dice.setEnabled(true);
     PropertyBag saved;
     dice_panel::save(dice, saved, Font{});
@@ -118,9 +118,9 @@ TEST(PlayerPanel, ToolTipsOfThePanelsThreeItems) {
     Control* panel = &form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
     panel->move(4450, 1875, 1680, 1005);
     player_panel::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}), Font{});
-    panel->setT1("Player's menu");
-    panel->setT2("Total capital");
-    panel->setT3("In jail");
+    panel->setMenuTip("Player's menu");
+    panel->setCapitalTip("Total capital");
+    panel->setJailTip("In jail");
     struct Case {
         double x, y;
         std::string tip;

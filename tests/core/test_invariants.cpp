@@ -27,7 +27,7 @@ TEST_F(Invariants, EachBreakageIsNamed) {
         {"negative", [](Vendaria& v, Form&) { v.Cash[2] = -5; }},
         {"negative debt", [](Vendaria& v, Form&) { v.Debt[0][1] = -1; }},
         {"not a creditor", [](Vendaria& v, Form&) { v.Debt[3][1] = 10; }},
-        {"panel shows", [](Vendaria&, Form& f) { f.get("Picture1", 2).setKapitalLl(" 1"); }},
+        {"panel shows", [](Vendaria&, Form& f) { f.get("Picture1", 2).setCapitalText(" 1"); }},
         {"owner code", [](Vendaria& v, Form&) { v.Owner[2] = 3; }},
         {"disagree", [](Vendaria& v, Form&) { v.Owner[3] = 0; }},
         {"mortgage code", [](Vendaria& v, Form&) { v.Mortgaged[2] = 2; }},

@@ -81,9 +81,9 @@ const std::string& read(const Control& c, Where w) {
     switch (w) {
     case Where::Caption: return c.caption();
     case Where::Text: return c.text();
-    case Where::T1: return c.t1();
-    case Where::T2: return c.t2();
-    case Where::T3: return c.t3();
+    case Where::T1: return c.menuTip();
+    case Where::T2: return c.capitalTip();
+    case Where::T3: return c.jailTip();
     }
     return c.caption();
 }
@@ -91,9 +91,9 @@ const std::string& read(const Control& c, Where w) {
 // Every text of a control the players can see or hover, with a name for the failure message.
 std::vector<std::pair<std::string, std::string>> textsOf(const Control& c) {
     std::vector<std::pair<std::string, std::string>> out = {
-        {"Caption", c.caption()}, {"Text", c.text()}, {"ToolTip", c.toolTip()}, {"t1", c.t1()},
-        {"t2", c.t2()},           {"t3", c.t3()},     {"Imee", c.imee()},       {"Kapital_ll", c.kapitalLl()},
-        {"jaile", c.jaile()},     {"Ime_tekucegg", c.imeTekucegg()},
+        {"Caption", c.caption()}, {"Text", c.text()}, {"ToolTip", c.toolTip()}, {"t1", c.menuTip()},
+        {"t2", c.capitalTip()},           {"t3", c.jailTip()},     {"Imee", c.playerName()},       {"Kapital_ll", c.capitalText()},
+        {"jaile", c.jailText()},     {"Ime_tekucegg", c.currentName()},
     };
     for (const std::string& item : c.items()) out.push_back({"List", item});
     return out;

@@ -109,8 +109,8 @@ TEST_F(MirrorTest, ClicksAndTypingReachTheModel) {
     EXPECT_TRUE(w("Picture2")->isVisible());
     EXPECT_TRUE(w("Baci_kocke")->isVisible());
     EXPECT_FALSE(w("Picture3")->isVisible());
-    EXPECT_EQ(c("Picture1", 1).imee(), " Đurđica");
-    EXPECT_EQ(c("Picture1", 4).kapitalLl(), " 2500");
+    EXPECT_EQ(c("Picture1", 1).playerName(), " Đurđica");
+    EXPECT_EQ(c("Picture1", 4).capitalText(), " 2500");
     EXPECT_TRUE(c("pravila").value()); // the rule stays chosen for the game
 
     // The help button shows the help panel, its OK hides it again.

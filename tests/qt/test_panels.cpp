@@ -24,7 +24,7 @@ class Panels : public ControlFixture {
         dice->move(90, 690, 2475, 2115);
         dice_panel::load(*dice, PropertyBag().set("BackColor", kSilver), Font{});
         dice->setPicture({Store::Token, 1});
-        dice->setPrvaKockaa({Store::ZutaKocka, 3});
+        dice->setFirstDie({Store::ZutaKocka, 3});
         show();
     }
     QPoint onPicture() const { return QPoint(14, 14); } // Slika_ID1: 120, 120 (320 x 315)
@@ -51,8 +51,8 @@ TEST_F(Panels, PlayerPanelClicksOnlyOnItsPictureAndOnlyWhileEnabled) {
 }
 
 TEST_F(Panels, StoredOnlyValuesChangeNothingOnTheScreen) {
-    panel->setImee(" Đurđica");
-    panel->setKapitalLl(" 2500");
+    panel->setPlayerName(" Đurđica");
+    panel->setCapitalText(" 2500");
     const QImage panelBefore = seen(*panel), diceBefore = seen(*dice);
     panel->setForeColor({255, 0, 0});
     panel->setFont(Font{"Tahoma", 14, true, true});
@@ -64,7 +64,7 @@ TEST_F(Panels, StoredOnlyValuesChangeNothingOnTheScreen) {
     EXPECT_EQ(seen(*dice), diceBefore);
     EXPECT_TRUE(dice->enabled());
     // What the panel shows does change it.
-    panel->setJaile("# 1");
+    panel->setJailText("# 1");
     EXPECT_NE(seen(*panel), panelBefore);
 }
 
@@ -92,15 +92,15 @@ TEST_F(Panels, FillShapesCoverTheWholeControlWhateverItsSize) {
     check(*dice, QColor(192, 192, 192));
     EXPECT_EQ(seen(*dice).copy(48, 72, 24, 24), dieBefore);
     // Clearing a die leaves its place to the fill.
-    dice->setPrvaKockaa({});
+    dice->setFirstDie({});
     EXPECT_EQ(QColor(seen(*dice).pixel(60, 84)), QColor(192, 192, 192));
 }
 
 TEST_F(Panels, PlayerPanelShowsItsTextsAndClipsTheCapitalAtItsEdge) {
     // A capital long enough to run past the panel's right edge (kapital_l is 1215 wide
     // from 525, the panel 1680).
-    panel->setKapitalLl(" -1234567890123");
-    panel->setJaile("# 2");
+    panel->setCapitalText(" -1234567890123");
+    panel->setJailText("# 2");
     const QImage img = seen(*panel);
     auto count = [&](QRect r, auto&& pred) {
         int n = 0;

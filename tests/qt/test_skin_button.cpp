@@ -38,7 +38,7 @@ TEST_F(SkinButton, SavedKeysAndTheHeightOfTheFirstPaint) {
     EXPECT_EQ(ok->caption(), "OK");
     for (Control* b : {roll, ok}) {
         EXPECT_TRUE(b->enabled()); // a missing "Enabled" counts as true
-        EXPECT_EQ(b->indb(), 0);
+        EXPECT_EQ(b->skinIndex(), 0);
         EXPECT_EQ(b->height(), 360);
         EXPECT_FALSE(b->face().sunken);
         EXPECT_EQ(w(*b)->height(), 24);
@@ -47,7 +47,7 @@ TEST_F(SkinButton, SavedKeysAndTheHeightOfTheFirstPaint) {
     skin::save(*ok, saved);
     EXPECT_EQ(saved.keys(), std::vector<std::string>{"Caption"});
     ok->setEnabled(false);
-    ok->setIndb(1);
+    ok->setSkinIndex(1);
     skin::save(*ok, saved);
     EXPECT_EQ(saved.keys(), (std::vector<std::string>{"Caption", "Enabled", "indb"}));
     EXPECT_FALSE(saved.read("Enabled", true));
@@ -95,7 +95,7 @@ TEST_F(SkinButton, ASkinOfTheKeyColourAloneGivesAnInvisibleUnclickableButton) {
     magenta.fill(QColor(255, 0, 255));
     ASSERT_TRUE(magenta.save(dir.filePath("skin_1.png")));
     qt::setArtworkDirectory(dir.path());
-    roll->setIndb(1);
+    roll->setSkinIndex(1);
     skin::refresh(*roll);
     qt::setArtworkDirectory({});
     QWidget* button = w(*roll);
@@ -232,7 +232,7 @@ TEST_F(SkinButton, ADisabledOrVanishedButtonRaisesNothing) {
 
 TEST_F(SkinButton, WritingIndbDoesNotRepaintReadingItDoes) {
     const int paints = roll->face().paints;
-    roll->setIndb(1);
+    roll->setSkinIndex(1);
     EXPECT_EQ(roll->face().paints, paints);
     EXPECT_EQ(roll->face().skin, 0);
     EXPECT_EQ(roll->foreColor(), (Color{0, 0, 0}));
@@ -240,7 +240,7 @@ TEST_F(SkinButton, WritingIndbDoesNotRepaintReadingItDoes) {
     EXPECT_EQ(roll->face().paints, paints + 1);
     EXPECT_EQ(roll->face().skin, 1);
     EXPECT_EQ(roll->foreColor(), skin::kSkin1Caption); // and it stays so
-    roll->setIndb(0);
+    roll->setSkinIndex(0);
     skin::refresh(*roll);
     EXPECT_EQ(roll->foreColor(), skin::kSkin1Caption);
 

@@ -57,8 +57,8 @@ void placeToken(Scene& s, int p, int f) {
 
 void showDice(Scene& s, int a, int b) {
     Control& dice = s.c("Picture2");
-    dice.setPrvaKockaa(s.c("Zuta_kocka", a).picture());
-    dice.setDrugaKockaa(s.c("Zuta_kocka", b).picture());
+    dice.setFirstDie(s.c("Zuta_kocka", a).picture());
+    dice.setSecondDie(s.c("Zuta_kocka", b).picture());
 }
 
 void setCapital(Scene& s, int p, long long v) {
