@@ -52,7 +52,8 @@ class Game:
         self.lines = queue.Queue()
         self.seen = []
         threading.Thread(target=self._read, daemon=True).start()
-        out = xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITLE)
+        # This program's own window, also where another game shares the display.
+        out = xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.proc.pid), "--name", "^" + TITLE)
         self.window = int(out.split()[0])
 
     def _read(self):
