@@ -14,10 +14,10 @@
 namespace vz {
 
 class FirstShowReporter : public QObject {
-public:
+  public:
     FirstShowReporter(QObject* parent, bool quit) : QObject(parent), quit_(quit) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && !done_) {
             done_ = true;
@@ -28,7 +28,7 @@ protected:
         return QObject::eventFilter(o, e);
     }
 
-private:
+  private:
     bool quit_;
     bool done_ = false;
 };

@@ -7,8 +7,8 @@ namespace vz {
 void Vendaria::ShowJailTurns(int p) {
     if (p < 1 || p > 4) return;
     ui.playerPanel(p).setJailText(JailTurns[p] == 0 ? std::string()
-                                                 : lang::text(lang::Txt::JailMarkPrefix, 0) +
-                                                       std::to_string(JailTurns[p] - 1));
+                                                    : lang::text(lang::Txt::JailMarkPrefix, 0) +
+                                                          std::to_string(JailTurns[p] - 1));
 }
 
 namespace {

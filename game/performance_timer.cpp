@@ -31,7 +31,9 @@ void PerformanceTimer::StartTimer() {
     stop_ = 0;
 }
 
-void PerformanceTimer::StopTimer() { stop_ = clock_ ? clock_->counter() : 0; }
+void PerformanceTimer::StopTimer() {
+    stop_ = clock_ ? clock_->counter() : 0;
+}
 
 double PerformanceTimer::TimeElapsed(std::int32_t returnAccuracy) const {
     if (stop_ == 0) return 0;

@@ -9,7 +9,7 @@ namespace vz {
 class Clock;
 
 class PerformanceTimer {
-public:
+  public:
     explicit PerformanceTimer(Clock* clock = nullptr);
 
     void StartTimer();
@@ -22,7 +22,7 @@ public:
     std::int64_t overhead() const { return overhead_; }
     std::int64_t startCount() const { return start_; }
 
-private:
+  private:
     Clock* clock_;
     std::int64_t frequency_ = 1;
     std::int64_t start_ = 0;

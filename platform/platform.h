@@ -14,7 +14,7 @@ namespace vz {
 
 // Monotonic counter with its frequency (counts per second); paces the token's walk.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t counter() = 0;
     virtual std::int64_t frequency() = 0; // 0 when the counter cannot be had
@@ -22,7 +22,7 @@ public:
 
 // Lets the window process what is pending while a long handler (the walk) waits.
 class EventPump {
-public:
+  public:
     virtual ~EventPump() = default;
     // Processes pending events and sleeps until `deadline` (a Clock counter value) or the
     // next event, whichever comes first. Never spins.
@@ -31,7 +31,7 @@ public:
 
 // Uniform draws in [0, 1), reseeded from the time of day at every new game.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual void seedFromTime() = 0;
     virtual double next() = 0;
@@ -39,7 +39,7 @@ public:
 
 // Per-user settings store: application, section, key.
 class Settings {
-public:
+  public:
     virtual ~Settings() = default;
     // False when the store exists but cannot be read; a store not yet written is readable.
     virtual bool readable() = 0;
@@ -52,7 +52,7 @@ public:
 // default locale, and text items of a locale copied into room the caller makes. The game
 // reads one item, the English name of the language (lang/locale.h).
 class Locale {
-public:
+  public:
     static constexpr int kEnglishLanguageName = 4097;
 
     virtual ~Locale() = default;
@@ -65,13 +65,13 @@ public:
 };
 
 class Browser {
-public:
+  public:
     virtual ~Browser() = default;
     virtual bool open(const std::string& url) = 0;
 };
 
 class Beeper {
-public:
+  public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
 };
@@ -83,7 +83,7 @@ struct ScreenArea {
 
 // The screen's size in twips (platform/twips.h: 15 to a logical pixel on every screen).
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
     virtual double widthTwips() = 0;
     virtual double heightTwips() = 0;
@@ -94,7 +94,7 @@ public:
 
 // The main window as the window system sees it. Places are in twips.
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     virtual double left() = 0;
     virtual double top() = 0;
@@ -111,7 +111,7 @@ public:
 };
 
 class Process {
-public:
+  public:
     virtual ~Process() = default;
     [[noreturn]] virtual void exitNow(int code) = 0;
 };

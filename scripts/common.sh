@@ -48,3 +48,29 @@ vz_build() {
     fi
     cmake --build "$dir" -j "$VZ_JOBS"
 }
+
+# The C++ files keep the layout of the project's .clang-format. The check uses one fixed
+# clang-format release, since releases differ in small points of layout; where a distribution
+# no longer has it, the check is skipped with a note rather than failing on another release's
+# opinions.
+VZ_FORMAT_TOOL=clang-format-14
+
+vz_check_format() {
+    if ! command -v "$VZ_FORMAT_TOOL" >/dev/null 2>&1; then
+        vz_sudo apt-get update -q
+        if apt-cache show "$VZ_FORMAT_TOOL" >/dev/null 2>&1; then
+            DEBIAN_FRONTEND=noninteractive vz_sudo apt-get install -y -q --no-install-recommends "$VZ_FORMAT_TOOL"
+        else
+            echo "Formatting not checked: this distribution has no $VZ_FORMAT_TOOL."
+            return 0
+        fi
+    fi
+    local files
+    files=$(cd "$VZ_ROOT" && find app bench controls game lang platform tests tools ui \
+        -name node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+    (cd "$VZ_ROOT" && echo "$files" | xargs "$VZ_FORMAT_TOOL" --dry-run --Werror) || {
+        echo "Some C++ files are not formatted: run $VZ_FORMAT_TOOL -i on them." >&2
+        return 1
+    }
+    echo "All $(echo "$files" | wc -l) C++ files are formatted."
+}

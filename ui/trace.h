@@ -16,11 +16,11 @@ std::string propValue(const Control& c, Prop p);
 std::string pictureText(const Picture& p);
 
 class TraceObserver : public FormObserver {
-public:
+  public:
     explicit TraceObserver(std::FILE* out) : out_(out) {}
     void propertyChanged(Control& c, Prop p) override;
 
-private:
+  private:
     std::FILE* out_;
 };
 

@@ -15,7 +15,7 @@
 namespace vz::fake {
 
 class FakeClock : public Clock {
-public:
+  public:
     std::int64_t now = 1'000'000; // microseconds
     std::int64_t counter() override { return now; }
     std::int64_t frequency() override { return 1'000'000; }
@@ -24,7 +24,7 @@ public:
 // Waiting jumps the virtual clock to the deadline. `onWait` lets a test act "while the
 // walk waits" (a click, a close request), as a player would between two steps.
 class FakePump : public EventPump {
-public:
+  public:
     explicit FakePump(FakeClock& c) : clock(c) {}
     FakeClock& clock;
     int waits = 0;
@@ -38,7 +38,7 @@ public:
 
 // Draws come from the script first, then from a fixed generator.
 class ScriptedRandom : public Random {
-public:
+  public:
     std::deque<double> script;
     int seeds = 0;
     std::uint64_t state = 12345;
@@ -61,7 +61,7 @@ public:
 };
 
 class MemorySettings : public Settings {
-public:
+  public:
     std::map<std::string, std::string> values; // "section/key"
     bool failReads = false, failWrites = false;
     int writes = 0;
@@ -83,7 +83,7 @@ public:
 // A user's locale whose language has the English name `language`; an empty name is a
 // language the service knows nothing about.
 class FakeLocale : public Locale {
-public:
+  public:
     std::string language = "English";
     std::uint32_t id = 1033;   // the user's locale; 0: it cannot be had
     bool failWithRoom = false; // the question with room fails after the one without
@@ -104,7 +104,7 @@ public:
 };
 
 class FakeBrowser : public Browser {
-public:
+  public:
     std::vector<std::string> opened;
     bool fail = false;
     bool open(const std::string& url) override {
@@ -115,14 +115,14 @@ public:
 };
 
 class CountingBeeper : public Beeper {
-public:
+  public:
     int beeps = 0;
     void beep() override { ++beeps; }
 };
 
 // A screen of w x h twips; its available area is the whole screen unless a test gives one.
 class FakeScreen : public Screen {
-public:
+  public:
     double w = toTwips(1024), h = toTwips(768);
     std::optional<ScreenArea> available;
     double widthTwips() override { return w; }
@@ -131,7 +131,7 @@ public:
 };
 
 class FakeWindow : public Window {
-public:
+  public:
     double l = 0, t = 0;
     bool isShown = false, minimised = false, placesItself = true;
     int activations = 0, systemMoves = 0;
@@ -157,7 +157,7 @@ struct ProgramEnded {
 };
 
 class FakeProcess : public Process {
-public:
+  public:
     [[noreturn]] void exitNow(int code) override { throw ProgramEnded{code}; }
 };
 
@@ -175,7 +175,8 @@ struct FakePlatform {
     FakeProcess process;
 
     Platform platform() {
-        return Platform{&clock, &pump, &random, &settings, &locale, &browser, &beeper, &screen, &window, &process};
+        return Platform{&clock,   &pump,   &random, &settings, &locale,
+                        &browser, &beeper, &screen, &window,   &process};
     }
 };
 

@@ -52,7 +52,8 @@ QtSettings::~QtSettings() = default;
 
 QSettings& QtSettings::store() {
     if (!store_) {
-        store_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR", "VendariaZUR");
+        store_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR",
+                                             "VendariaZUR");
         // A damaged file is reported only when it is first parsed; later failures are the
         // writes' own.
         readable_ = store_->status() == QSettings::NoError;
@@ -106,9 +107,13 @@ int QtLocale::localeInfo(std::uint32_t locale, int item, std::span<char> room) {
     return needed;
 }
 
-bool QtBrowser::open(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+bool QtBrowser::open(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
 
-void QtBeeper::beep() { QApplication::beep(); }
+void QtBeeper::beep() {
+    QApplication::beep();
+}
 
 double QtScreen::widthTwips() {
     QScreen* s = QGuiApplication::primaryScreen();
@@ -160,7 +165,9 @@ void QtWindow::setTitle(const std::string& title) {
     if (widget_) widget_->setWindowTitle(QString::fromStdString(title));
 }
 
-bool QtWindow::canPlaceItself() { return !QGuiApplication::platformName().startsWith("wayland"); }
+bool QtWindow::canPlaceItself() {
+    return !QGuiApplication::platformName().startsWith("wayland");
+}
 
 void QtWindow::startSystemMove() {
     if (widget_ && widget_->windowHandle()) widget_->windowHandle()->startSystemMove();

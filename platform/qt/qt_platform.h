@@ -14,32 +14,32 @@ class QSettings;
 namespace vz::qt {
 
 class QtClock : public Clock {
-public:
+  public:
     QtClock() { timer_.start(); }
     std::int64_t counter() override { return timer_.nsecsElapsed() / 1000 + 1; }
     std::int64_t frequency() override { return 1'000'000; }
 
-private:
+  private:
     QElapsedTimer timer_;
 };
 
 // Sleeps in the event loop until the deadline or the next event: the walk's steps never
 // spin, and the window stays responsive while a token walks.
 class QtEventPump : public EventPump {
-public:
+  public:
     explicit QtEventPump(Clock& clock) : clock_(clock) {}
     void waitUntil(std::int64_t deadline) override;
 
-private:
+  private:
     Clock& clock_;
 };
 
 class QtRandom : public Random {
-public:
+  public:
     void seedFromTime() override;
     double next() override { return dist_(engine_); }
 
-private:
+  private:
     std::mt19937_64 engine_{1};
     std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
@@ -48,14 +48,14 @@ private:
 // (an ini file under the user's configuration folder on Linux). The store is opened at its
 // first use, so QSettings::setPath made before that decides where it lies.
 class QtSettings : public Settings {
-public:
+  public:
     QtSettings();
     ~QtSettings() override;
     bool readable() override;
     std::optional<std::string> read(const std::string& section, const std::string& key) override;
     bool write(const std::string& section, const std::string& key, const std::string& value) override;
 
-private:
+  private:
     QSettings& store();
     std::unique_ptr<QSettings> store_;
     bool readable_ = true; // whether the store could be read when it was opened
@@ -64,23 +64,23 @@ private:
 // The user's locale as QLocale::system() gives it. Its identifier is Qt's number of the
 // locale's language; the one item known is that language's English name.
 class QtLocale : public Locale {
-public:
+  public:
     std::uint32_t userDefaultLocale() override;
     int localeInfo(std::uint32_t locale, int item, std::span<char> room) override;
 };
 
 class QtBrowser : public Browser {
-public:
+  public:
     bool open(const std::string& url) override;
 };
 
 class QtBeeper : public Beeper {
-public:
+  public:
     void beep() override;
 };
 
 class QtScreen : public Screen {
-public:
+  public:
     double widthTwips() override;
     double heightTwips() override;
     ScreenArea availableTwips() override;
@@ -88,7 +88,7 @@ public:
 
 // The top-level widget of the game. Places are in twips, 15 to a logical pixel.
 class QtWindow : public Window {
-public:
+  public:
     void setWidget(QWidget* w) { widget_ = w; }
     double left() override;
     double top() override;
@@ -101,13 +101,13 @@ public:
     bool canPlaceItself() override;
     void startSystemMove() override;
 
-private:
+  private:
     QPointer<QWidget> widget_;
     bool shown_ = false;
 };
 
 class QtProcess : public Process {
-public:
+  public:
     [[noreturn]] void exitNow(int code) override;
 };
 
@@ -124,7 +124,8 @@ struct QtPlatform {
     QtProcess process;
 
     Platform platform() {
-        return Platform{&clock, &pump, &random, &settings, &locale, &browser, &beeper, &screen, &window, &process};
+        return Platform{&clock,   &pump,   &random, &settings, &locale,
+                        &browser, &beeper, &screen, &window,   &process};
     }
 };
 

@@ -5,7 +5,7 @@ namespace vz::test {
 namespace {
 
 class Board : public GameFixture {
-protected:
+  protected:
     void SetUp() override { startUp(); }
 };
 
@@ -33,13 +33,15 @@ TEST_F(Board, TablesHoldTheGroupsPricesAndRentsOfTheBoard) {
         EXPECT_EQ(v.Group[k.field], k.group);
         EXPECT_EQ(v.Price[k.field], k.price);
         EXPECT_EQ(v.HouseCost[k.field], k.houseCost);
-        for (int level = 0; level <= 5; ++level) EXPECT_EQ(v.Rent[level][k.field], k.rent[level]);
+        for (int level = 0; level <= 5; ++level)
+            EXPECT_EQ(v.Rent[level][k.field], k.rent[level]);
     }
     int countries = 0, ownable = 0;
     for (int f = 1; f <= 40; ++f) {
         if (v.Group[f] >= 1 && v.Group[f] <= 8) {
             ++countries;
-            for (int level = 1; level <= 5; ++level) EXPECT_GE(v.Rent[level][f], v.Rent[level - 1][f]) << f;
+            for (int level = 1; level <= 5; ++level)
+                EXPECT_GE(v.Rent[level][f], v.Rent[level - 1][f]) << f;
             // Every country group lies inside its block of five.
             EXPECT_EQ(v.Group[f], (f - 1) / 5 + 1);
         }
@@ -72,12 +74,15 @@ TEST_F(Board, SpotsOfTheTokensLieOnTheirEdges) {
     struct Case {
         int slot, field, x, y;
     };
+    // One line for the top row, one for the left column, then the sides, then the corners.
+    // clang-format off
     const Case cases[] = {
         {1, 2, 1784, 288},  {2, 2, 1528, 288},  {3, 2, 1272, 288},  {4, 2, 1720, 224},
         {1, 40, 320, 1198}, {2, 40, 320, 1454}, {3, 40, 320, 1710}, {4, 40, 256, 1262},
         {1, 12, 9986, 1784}, {4, 22, 8590, 10050},
         {1, 1, 698, 570},   {4, 11, 9954, 698}, {3, 21, 10090, 9698}, {4, 31, 314, 9578},
     };
+    // clang-format on
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "slot " << k.slot << " field " << k.field);
         EXPECT_EQ(v.SlotX[k.slot][k.field], k.x);
@@ -92,7 +97,8 @@ TEST_F(Board, SpotsOfTheTokensLieOnTheirEdges) {
     EXPECT_EQ(v.TurnAxis[2][11], 1);
     EXPECT_EQ(v.TurnAxis[2][21], 0);
     EXPECT_EQ(v.TurnAxis[2][31], 1);
-    for (int f = 0; f <= 40; ++f) EXPECT_EQ(v.TurnAxis[1][f], 0);
+    for (int f = 0; f <= 40; ++f)
+        EXPECT_EQ(v.TurnAxis[1][f], 0);
 }
 
 } // namespace

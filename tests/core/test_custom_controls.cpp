@@ -76,7 +76,8 @@ TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
     a.setJailText("# 2");
     PropertyBag saved;
     player_panel::save(a, saved, Font{});
-    EXPECT_EQ(saved.keys(), std::vector<std::string>(std::begin(player_panel::kKeys), std::end(player_panel::kKeys)));
+    EXPECT_EQ(saved.keys(),
+              std::vector<std::string>(std::begin(player_panel::kKeys), std::end(player_panel::kKeys)));
 
     Control& b = form.add("Picture1", 2, Kind::PlayerPanel, &form.root());
     player_panel::load(b, saved, Font{});
@@ -95,8 +96,9 @@ TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
     Control& dice = form.add("Picture2", -1, Kind::DicePanel, &form.root());
     const Picture icon{Store::Token, 2}, other{Store::Token, 4}, die{Store::ZutaKocka, 5};
     // "Picture" comes after "Slika_tekucegg" and replaces it.
-    dice_panel::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
-               Font{});
+    dice_panel::load(dice,
+                     PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
+                     Font{});
     EXPECT_EQ(dice.picture(), other);
     EXPECT_EQ(dice.firstDie(), die);
     EXPECT_TRUE(dice.secondDie().empty());

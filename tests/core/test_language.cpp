@@ -30,7 +30,8 @@ const ControlText kControlTexts[] = {
     {"Picture1", 0, Where::T3, "In jail", "U zatvoru"},
     {"novaigra", -1, Where::Caption, "New Game", "Nova igra"},
     {"pomocic", -1, Where::Caption, "Help", "Pomoć"},
-    {"Tekst_poruke", -1, Where::Caption, " Roll the dices to start a game!", " Bacite kockice za početak igranja!"},
+    {"Tekst_poruke", -1, Where::Caption, " Roll the dices to start a game!",
+     " Bacite kockice za početak igranja!"},
     {"Odabir", 2, Where::Caption, "2 players", "2 igrača"},
     {"Odabir", 3, Where::Caption, "3 players", "3 igrača"},
     {"Odabir", 4, Where::Caption, "4 players", "4 igrača"},
@@ -79,11 +80,16 @@ const ControlText kControlTexts[] = {
 
 const std::string& read(const Control& c, Where w) {
     switch (w) {
-    case Where::Caption: return c.caption();
-    case Where::Text: return c.text();
-    case Where::T1: return c.menuTip();
-    case Where::T2: return c.capitalTip();
-    case Where::T3: return c.jailTip();
+    case Where::Caption:
+        return c.caption();
+    case Where::Text:
+        return c.text();
+    case Where::T1:
+        return c.menuTip();
+    case Where::T2:
+        return c.capitalTip();
+    case Where::T3:
+        return c.jailTip();
     }
     return c.caption();
 }
@@ -91,11 +97,14 @@ const std::string& read(const Control& c, Where w) {
 // Every text of a control the players can see or hover, with a name for the failure message.
 std::vector<std::pair<std::string, std::string>> textsOf(const Control& c) {
     std::vector<std::pair<std::string, std::string>> out = {
-        {"Caption", c.caption()}, {"Text", c.text()}, {"ToolTip", c.toolTip()}, {"t1", c.menuTip()},
-        {"t2", c.capitalTip()},           {"t3", c.jailTip()},     {"Imee", c.playerName()},       {"Kapital_ll", c.capitalText()},
-        {"jaile", c.jailText()},     {"Ime_tekucegg", c.currentName()},
+        {"Caption", c.caption()}, {"Text", c.text()},
+        {"ToolTip", c.toolTip()}, {"t1", c.menuTip()},
+        {"t2", c.capitalTip()},   {"t3", c.jailTip()},
+        {"Imee", c.playerName()}, {"Kapital_ll", c.capitalText()},
+        {"jaile", c.jailText()},  {"Ime_tekucegg", c.currentName()},
     };
-    for (const std::string& item : c.items()) out.push_back({"List", item});
+    for (const std::string& item : c.items())
+        out.push_back({"List", item});
     return out;
 }
 
@@ -103,9 +112,11 @@ std::vector<std::pair<std::string, std::string>> textsOf(const Control& c) {
 // sample name, field names bare, in their cells and as the labels show them, the help text.
 std::set<std::string> textsOfLanguage(int li) {
     std::set<std::string> s;
-    for (int i = 0; i < static_cast<int>(lang::Txt::Count); ++i) s.insert(lang::text(static_cast<lang::Txt>(i), li));
+    for (int i = 0; i < static_cast<int>(lang::Txt::Count); ++i)
+        s.insert(lang::text(static_cast<lang::Txt>(i), li));
     for (char deck : {'A', 'B'})
-        for (int k = 1; k <= 14; ++k) s.insert(lang::cardText(deck, k, li));
+        for (int k = 1; k <= 14; ++k)
+            s.insert(lang::cardText(deck, k, li));
     for (int f = 1; f <= 40; ++f) {
         const std::string& name = lang::fieldName(f, li);
         if (name.empty()) continue;
@@ -113,13 +124,14 @@ std::set<std::string> textsOfLanguage(int li) {
         s.insert(lang::padTo12(name));
         s.insert(" " + lang::padTo12(name));
     }
-    for (int n = 1; n <= 4; ++n) s.insert(lang::defaultPlayerName(li, n));
+    for (int n = 1; n <= 4; ++n)
+        s.insert(lang::defaultPlayerName(li, n));
     s.insert(lang::helpText(li));
     return s;
 }
 
 class Language : public GameFixture {
-protected:
+  protected:
     // Every control text of the table is in language li.
     void expectWindowIn(int li) {
         for (const ControlText& t : kControlTexts) {
@@ -136,7 +148,8 @@ protected:
         EXPECT_EQ(c("Combo1").listIndex(), li);
         // The board: the four strips, and the Croatian labels over them only in Croatian.
         int overlays = 0;
-        for (const PaintOp& op : form.surface()) overlays += op.picture.index >= 4;
+        for (const PaintOp& op : form.surface())
+            overlays += op.picture.index >= 4;
         EXPECT_EQ(overlays, li == 1 ? 4 : 0);
     }
 
@@ -162,7 +175,8 @@ TEST_F(Language, EveryTextOfTheWindowSwitchesBothWaysAndTheChoiceIsStoredAtOnce)
     expectWindowIn(1);
     expectNothingLeftOf(0);
     EXPECT_EQ(stored(), "1");
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(c("Ime_ID", n).text(), "Igrač " + std::to_string(n));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(c("Ime_ID", n).text(), "Igrač " + std::to_string(n));
 
     int writes = fakes.settings.writes;
     form.selectListItem(c("Combo1"), 0);
@@ -235,7 +249,7 @@ TEST(LocaleText, AsksForTheRoomThenCopiesTheTextWithoutItsClosingZero) {
     l.id = 1050;
     EXPECT_EQ(lang::UserLanguageName(l), "Croatian");
     EXPECT_EQ(lang::LocaleText(l, 1050, Locale::kEnglishLanguageName), "Croatian");
-    EXPECT_EQ(lang::LocaleText(l, 1050, 4098), "");    // an item the service does not know
+    EXPECT_EQ(lang::LocaleText(l, 1050, 4098), ""); // an item the service does not know
     EXPECT_EQ(lang::LocaleText(l, 1033, Locale::kEnglishLanguageName), ""); // nor this locale
     l.failWithRoom = true;
     // The copy failed: the first answer still gives the length, over the blank room.
@@ -249,7 +263,8 @@ TEST_F(Language, NameBoxesTakeTheDefaultsOnlyAtStartUp) {
     startUp();
     // Switched in the setup panel after the window is shown: the boxes keep what they hold.
     form.selectListItem(c("Combo1"), 1);
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(c("Ime_ID", n).text(), "Player " + std::to_string(n));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(c("Ime_ID", n).text(), "Player " + std::to_string(n));
     form.gotFocus(c("Ime_ID", 2));
     form.typeText(c("Ime_ID", 2), "Ana");
     ASSERT_EQ(g().NameEditState, 2);

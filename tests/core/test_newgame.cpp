@@ -47,7 +47,8 @@ TEST_F(GameSetup, ChoosingThePlayerCountShowsThatManyNameBoxes) {
             EXPECT_EQ(c("Ime_ID", p).visible(), p <= n) << n << " players, box " << p;
             EXPECT_EQ(c("Slicica", p).visible(), p <= n);
         }
-        for (int k = 2; k <= 4; ++k) EXPECT_EQ(c("Odabir", k).value(), k == n);
+        for (int k = 2; k <= 4; ++k)
+            EXPECT_EQ(c("Odabir", k).value(), k == n);
     }
 }
 
@@ -90,13 +91,15 @@ TEST_F(GameSetup, BothDecksArePermutationsWhateverTheRandomSourceDraws) {
     for (double r : {0.0, 0.999999, 0.5, -1.0}) {
         SCOPED_TRACE(r);
         startUp();
-        for (int i = 0; i < 28; ++i) fakes.random.script.push_back(r < 0 ? i / 28.0 : r);
+        for (int i = 0; i < 28; ++i)
+            fakes.random.script.push_back(r < 0 ? i / 28.0 : r);
         click("Pocetak");
         for (const auto* deck : {&g().DeckA, &g().DeckB}) {
             std::array<int, 14> cards{};
             std::copy(deck->begin() + 1, deck->end(), cards.begin());
             std::sort(cards.begin(), cards.end());
-            for (int k = 0; k < 14; ++k) EXPECT_EQ(cards[k], k + 1);
+            for (int k = 0; k < 14; ++k)
+                EXPECT_EQ(cards[k], k + 1);
         }
         game.reset();
         fakes.window.isShown = false;
@@ -228,7 +231,8 @@ TEST_F(GameSetup, NewGameDuringPlayClearsTheBoardButKeepsCountAndNames) {
         EXPECT_EQ(v.JailTurns[p], 0);
         EXPECT_EQ(v.Bankrupt[p], 0);
         EXPECT_EQ(v.JailLicence[p], 0);
-        for (int k = 0; k <= 4; ++k) EXPECT_EQ(v.Debt[k][p], 0);
+        for (int k = 0; k <= 4; ++k)
+            EXPECT_EQ(v.Debt[k][p], 0);
         EXPECT_EQ(v.Cash[p], 3000);
     }
 }

@@ -198,7 +198,8 @@ TEST_F(WindowHandling, BoardIsPaintedForTheLanguageAndSwitchingBackLeavesNoOverl
     startUp();
     auto overlays = [&] {
         int n = 0;
-        for (const PaintOp& op : form.surface()) n += op.picture.index >= 4;
+        for (const PaintOp& op : form.surface())
+            n += op.picture.index >= 4;
         return n;
     };
     EXPECT_EQ(overlays(), 4);

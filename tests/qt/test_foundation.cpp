@@ -20,7 +20,7 @@ namespace vz::test {
 namespace {
 
 class MirrorTest : public ::testing::Test {
-protected:
+  protected:
     fake::FakePlatform fakes;
     Form form;
     std::unique_ptr<Vendaria> game;
@@ -50,8 +50,8 @@ TEST_F(MirrorTest, EveryControlIsBuiltInItsParentAtItsPlace) {
         QWidget* widget = mirror->widget(ctl);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget(), mirror->widget(*ctl.parent()));
-        EXPECT_EQ(widget->geometry(), QRect(qRound(ctl.left() / 15), qRound(ctl.top() / 15), qRound(ctl.width() / 15),
-                                            qRound(ctl.height() / 15)));
+        EXPECT_EQ(widget->geometry(), QRect(qRound(ctl.left() / 15), qRound(ctl.top() / 15),
+                                            qRound(ctl.width() / 15), qRound(ctl.height() / 15)));
         EXPECT_EQ(widget->isVisibleTo(widget->parentWidget()), ctl.visible());
         ++checked;
     }

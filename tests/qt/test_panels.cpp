@@ -18,7 +18,8 @@ class Panels : public ControlFixture {
     Panels() {
         panel = &form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
         panel->move(4450, 1875, 1680, 1005);
-        player_panel::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}), Font{});
+        player_panel::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}),
+                           Font{});
         panel->setPicture({Store::Token, 1});
         dice = &form.add("Picture2", -1, Kind::DicePanel, centre);
         dice->move(90, 690, 2475, 2115);

@@ -22,7 +22,7 @@ namespace {
 // the test, so a later test that forgets to set its own place cannot write into the
 // user's real settings either.
 class SettingsStore : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     qt::QtSettings store;
     fake::FakePlatform fakes;

@@ -55,8 +55,8 @@ TEST(LiveWalk, TheWindowAnswersWhileATokenWalks) {
         } else if (done == 1) {
             QWidget* strip = mirror.widget("um");
             QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(20, 10));
-            QMouseEvent move(QEvent::MouseMove, QPointF(60, 10), strip->mapToGlobal(QPointF(60, 10)), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(60, 10), strip->mapToGlobal(QPointF(60, 10)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(strip, &move);
             QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(60, 10));
             dragDuringWalk = game.walking && fakes.window.l == left0 + 40 * 15;

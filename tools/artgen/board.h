@@ -29,4 +29,4 @@ QStringList uncoveredDifferences(int scale);
 // The Croatian words chosen for the fields without a name in the game's tables, for the record.
 QStringList labelWords();
 
-}  // namespace artgen
+} // namespace artgen

@@ -20,15 +20,19 @@ QString g_sources;
     std::fprintf(stderr, "artgen: %s\n", qPrintable(what));
     std::exit(1);
 }
-}  // namespace
+} // namespace
 
-void setSourceDir(const QString& nodeModules) { g_sources = nodeModules; }
+void setSourceDir(const QString& nodeModules) {
+    g_sources = nodeModules;
+}
 
 QString flagSvg(const QString& countryCode) {
     return g_sources + "/flag-icons/flags/4x3/" + countryCode + ".svg";
 }
 
-QString emojiSvg(const QString& codePoint) { return g_sources + "/@twemoji/svg/" + codePoint + ".svg"; }
+QString emojiSvg(const QString& codePoint) {
+    return g_sources + "/@twemoji/svg/" + codePoint + ".svg";
+}
 
 namespace {
 
@@ -40,13 +44,15 @@ QList<QPointF> pathVertices(const QString& d, const QString& file) {
     QChar cmd;
     int i = 0;
     auto skip = [&] {
-        while (i < d.size() && (d[i].isSpace() || d[i] == ',')) ++i;
+        while (i < d.size() && (d[i].isSpace() || d[i] == ','))
+            ++i;
     };
     auto number = [&] {
         skip();
         int j = i;
         if (j < d.size() && (d[j] == '-' || d[j] == '+')) ++j;
-        while (j < d.size() && (d[j].isDigit() || d[j] == '.')) ++j;
+        while (j < d.size() && (d[j].isDigit() || d[j] == '.'))
+            ++j;
         bool ok = false;
         const double v = d.mid(i, j - i).toDouble(&ok);
         if (!ok) fail("cannot read the marker path of " + file);
@@ -68,10 +74,17 @@ QList<QPointF> pathVertices(const QString& d, const QString& file) {
             }
             break;
         }
-        case 'H': at.setX((rel ? at.x() : 0) + number()); break;
-        case 'V': at.setY((rel ? at.y() : 0) + number()); break;
-        case 'Z': at = start; break;
-        default: fail("a marker path of " + file + " uses curves, which the generator does not place");
+        case 'H':
+            at.setX((rel ? at.x() : 0) + number());
+            break;
+        case 'V':
+            at.setY((rel ? at.y() : 0) + number());
+            break;
+        case 'Z':
+            at = start;
+            break;
+        default:
+            fail("a marker path of " + file + " uses curves, which the generator does not place");
         }
         out.append(at);
     }
@@ -86,38 +99,45 @@ QByteArray withMarkersPlaced(const QByteArray& svgText, const QString& file) {
     if (!doc.setContent(svgText)) fail("cannot read " + file);
     QHash<QString, QDomElement> markers;
     const QDomNodeList found = doc.elementsByTagName("marker");
-    for (int k = 0; k < found.size(); ++k) markers.insert(found.at(k).toElement().attribute("id"), found.at(k).toElement());
+    for (int k = 0; k < found.size(); ++k)
+        markers.insert(found.at(k).toElement().attribute("id"), found.at(k).toElement());
     const QDomNodeList paths = doc.elementsByTagName("path");
     QList<QDomElement> marked;
     for (int k = 0; k < paths.size(); ++k) {
         const QDomElement e = paths.at(k).toElement();
-        if (e.hasAttribute("marker-start") || e.hasAttribute("marker-mid") || e.hasAttribute("marker-end")) marked.append(e);
+        if (e.hasAttribute("marker-start") || e.hasAttribute("marker-mid") || e.hasAttribute("marker-end"))
+            marked.append(e);
     }
     for (QDomElement e : marked) {
         const QList<QPointF> corners = pathVertices(e.attribute("d"), file);
         QDomNode last = e;
         for (int k = 0; k < corners.size(); ++k) {
-            const char* which = k == 0 ? "marker-start" : k == corners.size() - 1 ? "marker-end" : "marker-mid";
+            const char* which = k == 0                    ? "marker-start"
+                                : k == corners.size() - 1 ? "marker-end"
+                                                          : "marker-mid";
             const QString ref = e.attribute(which);
             if (ref.isEmpty()) continue;
             const QString id = ref.section('#', 1).section(')', 0, 0);
             if (!markers.contains(id)) fail("unknown marker " + id + " in " + file);
             const QDomElement m = markers.value(id);
-            const QPointF origin = corners[k] - QPointF(m.attribute("refX", "0").toDouble(), m.attribute("refY", "0").toDouble());
+            const QPointF origin = corners[k] - QPointF(m.attribute("refX", "0").toDouble(),
+                                                        m.attribute("refY", "0").toDouble());
             QDomElement g = doc.createElement("g");
             g.setAttribute("transform", QString("translate(%1 %2)").arg(origin.x()).arg(origin.y()));
-            for (QDomNode c = m.firstChild(); !c.isNull(); c = c.nextSibling()) g.appendChild(c.cloneNode(true));
+            for (QDomNode c = m.firstChild(); !c.isNull(); c = c.nextSibling())
+                g.appendChild(c.cloneNode(true));
             last = e.parentNode().insertAfter(g, last);
         }
         e.removeAttribute("marker-start");
         e.removeAttribute("marker-mid");
         e.removeAttribute("marker-end");
     }
-    for (const QDomElement& m : markers) m.parentNode().removeChild(m);
+    for (const QDomElement& m : markers)
+        m.parentNode().removeChild(m);
     return doc.toByteArray();
 }
 
-}  // namespace
+} // namespace
 
 void drawSvg(QPainter& p, const QString& path, const QRectF& target, Fit fit) {
     QFile file(path);
@@ -194,8 +214,7 @@ QImage newOpaque(int w, int h, const QColor& fill) {
 
 void beginPainter(QPainter& p, QImage& img) {
     p.begin(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                     QPainter::SmoothPixmapTransform);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
 void savePng(const QImage& img, const QString& path) {
@@ -207,4 +226,4 @@ void savePng(const QImage& img, const QString& path) {
     if (!out.save(path, "PNG")) fail("cannot write " + path);
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -14,8 +14,8 @@ namespace artgen {
 
 // Where the npm packages with the SVG sources live (the node_modules folder).
 void setSourceDir(const QString& nodeModules);
-QString flagSvg(const QString& countryCode);  // flag-icons, 4:3 flags
-QString emojiSvg(const QString& codePoint);   // Twemoji, e.g. "1f697"
+QString flagSvg(const QString& countryCode); // flag-icons, 4:3 flags
+QString emojiSvg(const QString& codePoint);  // Twemoji, e.g. "1f697"
 
 // How an SVG fills its rectangle: whole picture inside, or filling it and cropped.
 enum class Fit { Meet, Slice };
@@ -47,4 +47,4 @@ inline QRect px(int x, int y, int w, int h, int scale) {
     return QRect(x * scale, y * scale, w * scale, h * scale);
 }
 
-}  // namespace artgen
+} // namespace artgen

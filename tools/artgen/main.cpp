@@ -95,7 +95,7 @@ QImage previewWith(const QImage& window, const std::vector<NamedImage>& pieces, 
     return img;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -106,9 +106,12 @@ int main(int argc, char** argv) {
     QString preview;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--sources") sources = args[i + 1];
-        else if (args[i] == "--assets") assets = args[i + 1];
-        else if (args[i] == "--preview") preview = args[i + 1];
+        if (args[i] == "--sources")
+            sources = args[i + 1];
+        else if (args[i] == "--assets")
+            assets = args[i + 1];
+        else if (args[i] == "--preview")
+            preview = args[i + 1];
         else {
             std::fprintf(stderr, "usage: artgen [--sources DIR] [--assets DIR] [--preview DIR]\n");
             return 2;
@@ -127,9 +130,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         const BoardArt art = makeBoardArt(scale);
-        for (int i = 0; i < 8; ++i) savePng(art.dio[i], out + "/" + suffixed(QString("dio_%1").arg(i), scale));
+        for (int i = 0; i < 8; ++i)
+            savePng(art.dio[i], out + "/" + suffixed(QString("dio_%1").arg(i), scale));
         const std::vector<NamedImage> pieces = makePieces(scale);
-        for (const NamedImage& ni : pieces) savePng(ni.image, out + "/" + suffixed(ni.name, scale));
+        for (const NamedImage& ni : pieces)
+            savePng(ni.image, out + "/" + suffixed(ni.name, scale));
         if (!preview.isEmpty()) {
             QDir().mkpath(preview);
             for (Language l : {Language::English, Language::Croatian}) {
@@ -140,6 +145,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    for (const QString& w : labelWords()) std::printf("%s\n", qPrintable(w));
+    for (const QString& w : labelWords())
+        std::printf("%s\n", qPrintable(w));
     return 0;
 }

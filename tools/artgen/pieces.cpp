@@ -42,12 +42,24 @@ QImage die(int pips, int s) {
     const double l = 6.5, c = 12, r = 17.5;
     std::vector<QPointF> at;
     switch (pips) {
-    case 1: at = {{c, c}}; break;
-    case 2: at = {{l, l}, {r, r}}; break;
-    case 3: at = {{l, l}, {c, c}, {r, r}}; break;
-    case 4: at = {{l, l}, {r, l}, {l, r}, {r, r}}; break;
-    case 5: at = {{l, l}, {r, l}, {c, c}, {l, r}, {r, r}}; break;
-    case 6: at = {{l, l}, {r, l}, {l, c}, {r, c}, {l, r}, {r, r}}; break;
+    case 1:
+        at = {{c, c}};
+        break;
+    case 2:
+        at = {{l, l}, {r, r}};
+        break;
+    case 3:
+        at = {{l, l}, {c, c}, {r, r}};
+        break;
+    case 4:
+        at = {{l, l}, {r, l}, {l, r}, {r, r}};
+        break;
+    case 5:
+        at = {{l, l}, {r, l}, {c, c}, {l, r}, {r, r}};
+        break;
+    case 6:
+        at = {{l, l}, {r, l}, {l, c}, {r, c}, {l, r}, {r, r}};
+        break;
     }
     for (const QPointF& q : at) {
         QRadialGradient g(q - QPointF(0.6, 0.6), 2.6);
@@ -62,7 +74,9 @@ QImage die(int pips, int s) {
 
 // --- owner and mortgage marks ----------------------------------------------------------------
 
-QImage plainGrey(int s) { return newOpaque(16 * s, 16 * s, kGrey); }
+QImage plainGrey(int s) {
+    return newOpaque(16 * s, 16 * s, kGrey);
+}
 
 QImage ownerDisc(const QColor& fill, int s) {
     QImage img = plainGrey(s);
@@ -98,25 +112,36 @@ const QColor kHotelLine(110, 0, 0);
 void house(QPainter& p, double x, double y, int s) {
     if (s == 1) {
         static const char* const rows[8] = {
-            "...oo...",  //
-            "..ogGo..",  //
-            ".ogggGo.",  //
-            "oggggggo",  //
-            ".ogggGo.",  //
-            ".ogydgo.",  //
-            ".ogydgo.",  //
-            ".oooooo.",  //
+            "...oo...", //
+            "..ogGo..", //
+            ".ogggGo.", //
+            "oggggggo", //
+            ".ogggGo.", //
+            ".ogydgo.", //
+            ".ogydgo.", //
+            ".oooooo.", //
         };
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c) {
                 QColor col;
                 switch (rows[r][c]) {
-                case 'o': col = kHouseLine; break;
-                case 'g': col = kHouse; break;
-                case 'G': col = kHouse.lighter(125); break;
-                case 'y': col = QColor(255, 240, 150); break;
-                case 'd': col = QColor(255, 240, 150); break;
-                default: continue;
+                case 'o':
+                    col = kHouseLine;
+                    break;
+                case 'g':
+                    col = kHouse;
+                    break;
+                case 'G':
+                    col = kHouse.lighter(125);
+                    break;
+                case 'y':
+                    col = QColor(255, 240, 150);
+                    break;
+                case 'd':
+                    col = QColor(255, 240, 150);
+                    break;
+                default:
+                    continue;
                 }
                 p.fillRect(QRectF(x + c, y + r, 1, 1), col);
             }
@@ -434,10 +459,18 @@ QImage icon(int size) {
             const double a = 6 + c0 + i * cell;
             QRectF r;
             switch (side) {
-            case 0: r = QRectF(a, 6, cell, 46); break;
-            case 1: r = QRectF(204, a, 46, cell); break;
-            case 2: r = QRectF(a, 204, cell, 46); break;
-            case 3: r = QRectF(6, a, 46, cell); break;
+            case 0:
+                r = QRectF(a, 6, cell, 46);
+                break;
+            case 1:
+                r = QRectF(204, a, 46, cell);
+                break;
+            case 2:
+                r = QRectF(a, 204, cell, 46);
+                break;
+            case 3:
+                r = QRectF(6, a, 46, cell);
+                break;
             }
             p.fillRect(r, bands[k % 8]);
             p.setPen(QPen(line, 4));
@@ -471,16 +504,18 @@ QImage icon(int size) {
     return img;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<NamedImage> makePieces(int s) {
     std::vector<NamedImage> out;
-    for (int i = 1; i <= 6; ++i) out.push_back({QString("zuta_kocka_%1").arg(i), die(i, s)});
+    for (int i = 1; i <= 6; ++i)
+        out.push_back({QString("zuta_kocka_%1").arg(i), die(i, s)});
 
     out.push_back({"vlasnik_im_0", plainGrey(s)});
     const QColor owners[4] = {QColor(170, 255, 255), QColor(255, 236, 0), QColor(40, 190, 60),
                               QColor(212, 212, 212)};
-    for (int i = 1; i <= 4; ++i) out.push_back({QString("vlasnik_im_%1").arg(i), ownerDisc(owners[i - 1], s)});
+    for (int i = 1; i <= 4; ++i)
+        out.push_back({QString("vlasnik_im_%1").arg(i), ownerDisc(owners[i - 1], s)});
     out.push_back({"hipot_im_0", plainGrey(s)});
     out.push_back({"hipot_im_1", mortgaged(s)});
 
@@ -491,7 +526,8 @@ std::vector<NamedImage> makePieces(int s) {
 
     const QColor faces[4] = {QColor(64, 224, 255), QColor(255, 226, 0), QColor(60, 200, 70),
                              QColor(168, 168, 168)};
-    for (int i = 1; i <= 4; ++i) out.push_back({QString("token_%1").arg(i), token(faces[i - 1], s)});
+    for (int i = 1; i <= 4; ++i)
+        out.push_back({QString("token_%1").arg(i), token(faces[i - 1], s)});
 
     out.push_back({"title_ul", titleEnd(71, false, s)});
     out.push_back({"title_um", titleMiddle(s)});
@@ -506,4 +542,4 @@ std::vector<NamedImage> makePieces(int s) {
     return out;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -10,11 +10,11 @@
 namespace artgen {
 
 struct NamedImage {
-    QString name;  // file name without ".png" and without the scale suffix
+    QString name; // file name without ".png" and without the scale suffix
     QImage image;
 };
 
 // Every small picture drawn at `scale` (1 or 2).
 std::vector<NamedImage> makePieces(int scale);
 
-}  // namespace artgen
+} // namespace artgen
