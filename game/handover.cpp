@@ -75,6 +75,11 @@ void Vendaria::DisablePanels() {
         ui.playerPanel(p).setEnabled(false);
 }
 
+void Vendaria::OpenPanels() {
+    for (int p = 1; p <= 4; ++p)
+        if (Bankrupt[p] == 0) ui.playerPanel(p).setEnabled(true);
+}
+
 void Vendaria::SettleDebts(int d) {
     if (d < 1 || d > 4) return;
     for (int k = 0; k <= PlayerCount; ++k) {

@@ -147,6 +147,7 @@ class Vendaria : public EventSink {
     void ShowTurn(int p); // the dice panel shows p, no dice yet, and the roll button
     void EndOfPlay();     // nobody rolls, hands on or opens a menu any more
     void DisablePanels(); // no player panel opens a menu
+    void OpenPanels();    // the panel of every player still in the game opens a menu
     void SettleDebts(int d);
     void PassTurnOfBankrupt(); // a bankrupt player keeps the turn only while debts block it
     void ShowJailTurns(int p);

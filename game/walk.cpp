@@ -128,8 +128,7 @@ void Vendaria::WalkToken() {
     ui.walkTimer.setEnabled(true);
     ResolveLanding(); // may start the next walk: the go-to-jail field, a move card
     if (Owner[Position[p]] == 0) Owner[Position[p]] = kLanded;
-    for (int i = 1; i <= 4; ++i)
-        if (Bankrupt[i] == 0) ui.playerPanel(i).setEnabled(true);
+    OpenPanels();
     ui.dicePanel.setEnabled(true);
     SyncButtonsEnabled();
 }

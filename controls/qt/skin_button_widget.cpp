@@ -85,7 +85,7 @@ void SkinButtonWidget::resizeEvent(QResizeEvent*) {
 void SkinButtonWidget::refresh() {
     // Only a paint of the model (or a new width, which always comes with one) changes
     // the picture; captions and colours are drawn live.
-    const int scale = devicePixelRatioF() > 1.25 ? 2 : 1;
+    const int scale = artworkScale(devicePixelRatioF());
     if (c_.face() != painted_ || width() != paintedWidth_ || scale != paintedScale_) compose();
     update();
 }
@@ -100,7 +100,7 @@ void SkinButtonWidget::compose() {
     // double-size skin's own round ends show too, so that the normal skin's steps do not
     // cut them.
     QRegion shape = opaqueArea(surface_, 1);
-    paintedScale_ = devicePixelRatioF() > 1.25 ? 2 : 1;
+    paintedScale_ = artworkScale(devicePixelRatioF());
     if (paintedScale_ == 2)
         shape += opaqueArea(composeAt(skinPicture(painted_.skin, 2.0), width(), look, 2), 2);
     // An empty region would mean no mask at all; a button of the key colour alone is

@@ -25,8 +25,7 @@ class BusinessGame : public GameFixture {
 
     // What the end of a walk does for the menus: every panel of a player still in the game opens.
     void walkEnded() {
-        for (int p = 1; p <= 4; ++p)
-            c("Picture1", p).setEnabled(g().Bankrupt[p] == 0);
+        g().OpenPanels();
         c("Timer1").setInterval(0);
     }
 

@@ -14,6 +14,7 @@
 #include "canvas.h"
 
 #include "game/board_data.h"
+#include "platform/twips.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -155,10 +156,10 @@ const board::FieldControls* controlsOf(int field) {
 // A control's rectangle in twips, in pixels of a picture drawn at `scale`. Edges are rounded one
 // by one, so neighbouring controls keep their distance at every scale.
 QRect twipsRect(const board::Place& t, int scale) {
-    const int l = int(std::lround(t.left * scale / 15.0));
-    const int top = int(std::lround(t.top * scale / 15.0));
-    const int r = int(std::lround((t.left + t.width) * scale / 15.0));
-    const int b = int(std::lround((t.top + t.height) * scale / 15.0));
+    const int l = int(std::lround(t.left * scale / vz::kTwipsPerPixel));
+    const int top = int(std::lround(t.top * scale / vz::kTwipsPerPixel));
+    const int r = int(std::lround((t.left + t.width) * scale / vz::kTwipsPerPixel));
+    const int b = int(std::lround((t.top + t.height) * scale / vz::kTwipsPerPixel));
     return QRect(l, top, r - l, b - top);
 }
 
