@@ -147,39 +147,24 @@ TEST(SkinButtonPieces, TilesAndCapsOfTheWindowsWidths) {
         const skin::Look& look;
         std::vector<Piece> expected;
     };
+    // One case a line: the tiles, then the right cap.
+    // clang-format off
     const Case cases[] = {
         // Baci_kocke, 1935 twips: nine tiles, the last wholly past the edge; the right
         // cap covers columns 113..128.
-        {129,
-         skin::kRaised,
-         {{0, 0, 15},
-          {15, 15, 15},
-          {15, 30, 15},
-          {15, 45, 15},
-          {15, 60, 15},
-          {15, 75, 15},
-          {15, 90, 15},
-          {15, 105, 15},
-          {15, 120, 15},
-          {15, 135, 15},
-          {55, 113, 16}}},
+        {129, skin::kRaised, {{0, 0, 15}, {15, 15, 15}, {15, 30, 15}, {15, 45, 15}, {15, 60, 15},
+                              {15, 75, 15}, {15, 90, 15}, {15, 105, 15}, {15, 120, 15}, {15, 135, 15},
+                              {55, 113, 16}}},
         // zatvok, 675 twips: three tiles, the third at 45 outside; right cap 29..44.
         {45, skin::kRaised, {{0, 0, 15}, {15, 15, 15}, {15, 30, 15}, {15, 45, 15}, {55, 29, 16}}},
         // The sunken look takes its pieces from the right half of the skin.
         {45, skin::kSunken, {{72, 0, 15}, {83, 15, 15}, {83, 30, 15}, {83, 45, 15}, {128, 29, 16}}},
         // Other widths round to the nearest count: 112 / 15 = 7.47 gives 7 tiles.
-        {112,
-         skin::kRaised,
-         {{0, 0, 15},
-          {15, 15, 15},
-          {15, 30, 15},
-          {15, 45, 15},
-          {15, 60, 15},
-          {15, 75, 15},
-          {15, 90, 15},
-          {15, 105, 15},
-          {55, 96, 16}}},
+        {112, skin::kRaised, {{0, 0, 15}, {15, 15, 15}, {15, 30, 15}, {15, 45, 15}, {15, 60, 15},
+                              {15, 75, 15}, {15, 90, 15}, {15, 105, 15},
+                              {55, 96, 16}}},
     };
+    // clang-format on
     for (const Case& k : cases) {
         SCOPED_TRACE(k.width);
         EXPECT_EQ(skin::pieces(k.width, k.look), k.expected);
