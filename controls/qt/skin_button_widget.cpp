@@ -50,6 +50,17 @@ QRegion opaqueArea(const QImage& surface, int scale) {
     return area;
 }
 
+// The picture as the button shows it: the key colour transparent, at its scale.
+QImage keyMadeTransparent(QImage img, int scale) {
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (kKeyRgb & 0xFFFFFF)) line[x] = 0;
+    }
+    img.setDevicePixelRatio(scale);
+    return img;
+}
+
 } // namespace
 
 QImage skinPicture(int index, qreal dpr) {
@@ -101,8 +112,12 @@ void SkinButtonWidget::compose() {
     // cut them.
     QRegion shape = opaqueArea(surface_, 1);
     paintedScale_ = artworkScale(devicePixelRatioF());
-    if (paintedScale_ == 2)
-        shape += opaqueArea(composeAt(skinPicture(painted_.skin, 2.0), width(), look, 2), 2);
+    if (paintedScale_ == 2) {
+        // The same double-size picture is what the paint shows: keep it for that.
+        const QImage doubled = composeAt(skinPicture(painted_.skin, 2.0), width(), look, 2);
+        shape += opaqueArea(doubled, 2);
+        shown_ = keyMadeTransparent(doubled, 2);
+    }
     // An empty region would mean no mask at all; a button of the key colour alone is
     // invisible and unclickable.
     setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
@@ -111,15 +126,9 @@ void SkinButtonWidget::compose() {
 void SkinButtonWidget::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const int scale = artworkScale(dpr);
-    if (shown_.isNull() || shown_.width() != width() * scale) {
-        shown_ = composeAt(skinPicture(painted_.skin, dpr), width(), skin::lookOf(painted_), scale);
-        for (int y = 0; y < shown_.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-            for (int x = 0; x < shown_.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == (kKeyRgb & 0xFFFFFF)) line[x] = 0;
-        }
-        shown_.setDevicePixelRatio(scale);
-    }
+    if (shown_.isNull() || shown_.width() != width() * scale)
+        shown_ = keyMadeTransparent(
+            composeAt(skinPicture(painted_.skin, dpr), width(), skin::lookOf(painted_), scale), scale);
     QPainter p(this);
     p.drawImage(QPoint(0, 0), shown_);
 

@@ -10,7 +10,6 @@ namespace vz::qt {
 Mirror::Mirror(Form& form) : form_(form) {
     window_ = new WindowWidget(form_);
     widgets_.insert(&form_.root(), window_);
-    controls_.insert(window_, &form_.root());
     // Controls were added to the model parents first, bottom-most first: creating the
     // widgets in the same order gives the same stacking.
     for (const auto& up : form_.all()) {
@@ -19,10 +18,7 @@ Mirror::Mirror(Form& form) : form_(form) {
         QWidget* parent = c.parent() ? widgets_.value(c.parent()) : window_;
         ControlView* view = create(c, parent);
         views_.insert(&c, view);
-        if (auto* w = dynamic_cast<WidgetView*>(view)) {
-            widgets_.insert(&c, &w->widget());
-            controls_.insert(&w->widget(), &c);
-        }
+        if (auto* w = dynamic_cast<WidgetView*>(view)) widgets_.insert(&c, &w->widget());
         view->syncAll();
     }
     for (const PaintOp& op : form_.surface())

@@ -26,7 +26,6 @@ class Mirror : public QObject, public FormObserver {
     WindowWidget* window() const { return window_; }
     QWidget* widget(const Control& c) const { return widgets_.value(&c); }
     QWidget* widget(std::string_view name, int index = -1) const;
-    Control* control(QObject* w) const { return controls_.value(w); }
 
     void propertyChanged(Control& c, Prop p) override;
     void surfacePainted(const PaintOp& op) override;
@@ -38,7 +37,6 @@ class Mirror : public QObject, public FormObserver {
     WindowWidget* window_ = nullptr;
     QHash<const Control*, ControlView*> views_;
     QHash<const Control*, QWidget*> widgets_;
-    QHash<QObject*, Control*> controls_;
 };
 
 } // namespace vz::qt
