@@ -2,7 +2,7 @@
 // game and runs the event loop.
 #include "game/vendaria.h"
 #include "platform/qt/qt_platform.h"
-#include "ui/control_table.h"
+#include "window/control_table.h"
 #include "ui/qt/mirror.h"
 #include "ui/qt/pictures.h"
 #include "ui/trace.h"

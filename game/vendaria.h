@@ -7,7 +7,7 @@
 // constants of board_data.h.
 #pragma once
 
-#include "game/board_data.h"
+#include "board/board_data.h"
 #include "game/performance_timer.h"
 #include "game/window_controls.h"
 #include "lang/texts.h"

@@ -2,7 +2,7 @@
 // moving the window by its title strip, the home-page link and the end of the program.
 #include "game/vendaria.h"
 
-#include "ui/control_table.h"
+#include "window/control_table.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // docs/glossary.md lists every control and custom property with its English name.
 #pragma once
 
-#include "game/board_data.h"
+#include "board/board_data.h"
 #include "ui/control.h"
 
 #include <string_view>

@@ -3,7 +3,7 @@
 // so asking for a fixed text never allocates.
 #include "lang/texts.h"
 
-#include "game/board_data.h"
+#include "board/board_data.h"
 
 #include <array>
 #include <cstddef>

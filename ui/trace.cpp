@@ -1,7 +1,7 @@
 // trace.cpp: property changes as text.
 #include "ui/trace.h"
 
-#include "ui/picture_stores.h"
+#include "window/picture_stores.h"
 
 namespace vz {
 

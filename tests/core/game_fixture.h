@@ -6,7 +6,7 @@
 #include "board_text.h"
 #include "game/vendaria.h"
 #include "platform/fake/fakes.h"
-#include "ui/control_table.h"
+#include "window/control_table.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "game/vendaria.h"
 #include "lang/text_util.h"
 #include "platform/fake/fakes.h"
-#include "ui/control_table.h"
+#include "window/control_table.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,7 @@
 #include "controls/player_panel.h"
 #include "controls/property_bag.h"
 #include "controls/skin_button.h"
-#include "ui/control_table.h"
+#include "window/control_table.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board_data.h"
+#include "board/board_data.h"
 #include "lang/text_util.h"
 #include "lang/texts.h"
 

@@ -3,7 +3,7 @@
 // needs it.
 #include "game/vendaria.h"
 #include "platform/fake/fakes.h"
-#include "ui/control_table.h"
+#include "window/control_table.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "controls/property_bag.h"
 #include "ui/control.h"
-#include "ui/control_table.h"
+#include "window/control_table.h"
 #include "ui/qt/mirror.h"
 #include "ui/qt/pictures.h"
 

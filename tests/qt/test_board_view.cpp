@@ -3,7 +3,7 @@
 // the per-field controls over the painting.
 #include "game/vendaria.h"
 #include "platform/fake/fakes.h"
-#include "ui/control_table.h"
+#include "window/control_table.h"
 #include "ui/qt/mirror.h"
 #include "ui/qt/pictures.h"
 

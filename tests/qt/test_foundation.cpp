@@ -2,7 +2,7 @@
 // widgets in step, and turns clicks and typing into events on the model.
 #include "game/vendaria.h"
 #include "platform/fake/fakes.h"
-#include "ui/control_table.h"
+#include "window/control_table.h"
 #include "ui/qt/mirror.h"
 #include "ui/qt/pictures.h"
 

@@ -4,7 +4,7 @@
 #include "lang/locale.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_platform.h"
-#include "ui/control_table.h"
+#include "window/control_table.h"
 #include "ui/qt/mirror.h"
 
 #include <QComboBox>

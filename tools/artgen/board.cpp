@@ -13,7 +13,7 @@
 
 #include "canvas.h"
 
-#include "game/board_data.h"
+#include "board/board_data.h"
 #include "platform/twips.h"
 
 #include <QFontMetricsF>

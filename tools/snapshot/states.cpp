@@ -3,7 +3,7 @@
 // players' clicks.
 #include "tools/snapshot/states.h"
 
-#include "ui/control_table.h"
+#include "window/control_table.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // pictures.cpp: artwork lookup and fonts.
 #include "ui/qt/pictures.h"
 
-#include "ui/picture_stores.h"
+#include "window/picture_stores.h"
 
 #include <QFile>
 #include <QFont>

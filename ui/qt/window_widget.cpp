@@ -1,7 +1,7 @@
 // window_widget.cpp: the main window and the board surface painted on it.
 #include "ui/qt/window_widget.h"
 
-#include "ui/control_table.h"
+#include "window/control_table.h"
 #include "ui/qt/control_view.h"
 #include "ui/qt/pictures.h"
 

@@ -1,13 +1,13 @@
 // control_table.cpp: the rows of the main window. Rows are listed bottom-most first
 // inside each container, so that a later row lies above an earlier one where they overlap.
-#include "ui/control_table.h"
+#include "window/control_table.h"
 
 #include "controls/dice_panel.h"
 #include "controls/player_panel.h"
 #include "controls/skin_button.h"
-#include "game/board_data.h"
+#include "board/board_data.h"
 #include "lang/texts.h"
-#include "ui/picture_stores.h"
+#include "window/picture_stores.h"
 
 #include <array>
 #include <string_view>

@@ -1,5 +1,5 @@
 // picture_stores.cpp: the table of the picture stores' names.
-#include "ui/picture_stores.h"
+#include "window/picture_stores.h"
 
 #include <cstddef>
 #include <iterator>
