@@ -4,11 +4,9 @@
 // and clock. It prints the processor time the program used during that walk as a share of
 // one core, and the median and 99th-percentile duration of a step. A step should take 25 ms
 // and a little more, and the program should sleep, not spin, while it waits.
-#include "game/vendaria.h"
+#include "app/game_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_platform.h"
-#include "window/control_table.h"
-#include "ui/qt/mirror.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -99,12 +97,10 @@ int main(int argc, char** argv) {
     platform.random = &dice;
     platform.pump = &pump;
 
-    vz::Form form;
-    vz::BuildWindow(form);
-    vz::Vendaria game(form, platform);
-    vz::qt::Mirror mirror(form);
-    services.window.setWidget(mirror.window());
-    game.StartUp();
+    vz::GameWindow window(platform);
+    vz::Form& form = window.form;
+    vz::Vendaria& game = window.game;
+    window.startUp();
     form.click(form.get("Odabir", 2));
     form.click(form.get("Pocetak"));
     QCoreApplication::processEvents();

@@ -1,8 +1,9 @@
-# Fails when a file of the core (rules, texts, control model, control models, platform
-# interfaces and fakes) includes a Qt header.
+# Fails when a file of the core (the board, texts, control model, custom controls' models,
+# window layout, rules, platform interfaces and fakes) includes a Qt header.
 file(GLOB_RECURSE files
-    ${ROOT}/game/*.h ${ROOT}/game/*.cpp ${ROOT}/lang/*.h ${ROOT}/lang/*.cpp
+    ${ROOT}/board/*.h ${ROOT}/board/*.cpp ${ROOT}/lang/*.h ${ROOT}/lang/*.cpp
     ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp ${ROOT}/controls/*.h ${ROOT}/controls/*.cpp
+    ${ROOT}/window/*.h ${ROOT}/window/*.cpp ${ROOT}/game/*.h ${ROOT}/game/*.cpp
     ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp)
 foreach(f ${files})
     if(f MATCHES "/qt/")

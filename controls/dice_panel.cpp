@@ -1,85 +1,52 @@
-// dice_panel.cpp: defaults, loading and saving of the dice panel and the token.
+// dice_panel.cpp: the tables of keys of the dice panel and the token.
 #include "controls/dice_panel.h"
+
+#include <initializer_list>
+#include <vector>
 
 namespace vz {
 
 namespace {
 
-// The six stored values both controls share: colours 0, disabled, the container's font.
-void initShared(Control& c, const Font& containerFont) {
-    c.setBackColor(Color{});
-    c.setForeColor(Color{});
-    c.setEnabled(false);
-    c.setFont(containerFont);
-    c.setBackStyle(0);
-    c.setBorderStyle(0);
+// The six stored values both controls share, first in their tables: colours 0, disabled, the
+// container's font, and the styles, which the trace names alone.
+std::vector<SavedKey> afterTheShared(std::initializer_list<SavedKey> own) {
+    std::vector<SavedKey> keys = {
+        {"BackColor", Prop::BackColor, Color{}},
+        {"ForeColor", Prop::ForeColor, Color{}},
+        {"Enabled", Prop::Enabled, false},
+        {"Font", Prop::Font, Font{}},
+        {"BackStyle", kBackStyle.id, 0, SavedKey::LoadAndSave, nullptr},
+        {"BorderStyle", kBorderStyle.id, 0, SavedKey::LoadAndSave, nullptr},
+    };
+    keys.insert(keys.end(), own);
+    return keys;
 }
 
-void loadShared(Control& c, const PropertyBag& saved, const Font& containerFont) {
-    c.setBackColor(saved.read("BackColor", Color{}));
-    c.setForeColor(saved.read("ForeColor", Color{}));
-    c.setEnabled(saved.read("Enabled", false));
-    c.setFont(saved.read("Font", containerFont));
-    c.setBackStyle(saved.read("BackStyle", 0));
-    c.setBorderStyle(saved.read("BorderStyle", 0));
+// The icon is saved under its own key only, and a later "Picture" replaces it; the dice are
+// loaded, never saved.
+std::span<const SavedKey> dicePanelKeys() {
+    static const std::vector<SavedKey> keys = afterTheShared({
+        {"Slika_tekucegg", Prop::Picture, Picture{}},
+        {"Ime_tekucegg", dice_panel::kCurrentName.id, ""},
+        {"Picture", Prop::Picture, Picture{}, SavedKey::LoadWhenPresent},
+        {"Prva_kockaa", dice_panel::kFirstDiePicture.id, Picture{}, SavedKey::LoadOnly},
+        {"Druga_kockaa", dice_panel::kSecondDiePicture.id, Picture{}, SavedKey::LoadOnly},
+    });
+    return keys;
 }
 
-void saveShared(const Control& c, PropertyBag& out, const Font& containerFont) {
-    out.write("BackColor", c.backColor(), Color{});
-    out.write("ForeColor", c.foreColor(), Color{});
-    out.write("Enabled", c.enabled(), false);
-    out.write("Font", c.font(), containerFont);
-    out.write("BackStyle", c.backStyle(), 0);
-    out.write("BorderStyle", c.borderStyle(), 0);
+std::span<const SavedKey> tokenKeys() {
+    static const std::vector<SavedKey> keys = afterTheShared({{"Picture", Prop::Picture, Picture{}}});
+    return keys;
 }
 
 } // namespace
 
-namespace dice_panel {
-
-void initNew(Control& panel, const Font& containerFont) {
-    initShared(panel, containerFont);
-    panel.setPicture({});
-    panel.setCurrentName("");
-    panel.setFirstDie({});
-    panel.setSecondDie({});
+bool dice_panel::registerKind() {
+    // The tables are made here, whichever file registers first.
+    return registerKindHooks(dice_panel::kKind, KindHooks{.keys = dicePanelKeys()}) &&
+           registerKindHooks(token::kKind, KindHooks{.keys = tokenKeys()});
 }
-
-void load(Control& panel, const PropertyBag& saved, const Font& containerFont) {
-    loadShared(panel, saved, containerFont);
-    panel.setPicture(saved.read("Slika_tekucegg", Picture{}));
-    panel.setCurrentName(saved.read("Ime_tekucegg", ""));
-    if (saved.has("Picture")) panel.setPicture(saved.read("Picture", Picture{}));
-    panel.setFirstDie(saved.read("Prva_kockaa", Picture{}));
-    panel.setSecondDie(saved.read("Druga_kockaa", Picture{}));
-}
-
-void save(const Control& panel, PropertyBag& out, const Font& containerFont) {
-    saveShared(panel, out, containerFont);
-    // The icon is saved under its own key only; the dice are never saved.
-    out.write("Slika_tekucegg", panel.picture(), Picture{});
-    out.write("Ime_tekucegg", panel.currentName(), std::string());
-}
-
-} // namespace dice_panel
-
-namespace token {
-
-void initNew(Control& token, const Font& containerFont) {
-    initShared(token, containerFont);
-    token.setPicture({});
-}
-
-void load(Control& token, const PropertyBag& saved, const Font& containerFont) {
-    loadShared(token, saved, containerFont);
-    token.setPicture(saved.read("Picture", Picture{}));
-}
-
-void save(const Control& token, PropertyBag& out, const Font& containerFont) {
-    saveShared(token, out, containerFont);
-    out.write("Picture", token.picture(), Picture{});
-}
-
-} // namespace token
 
 } // namespace vz

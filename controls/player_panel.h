@@ -1,14 +1,30 @@
 // player_panel.h: the player panel `Zaoba`: one player's picture button, name, capital and
 // jail counter on a rounded rectangle in the player's colour. It has no game logic: the
 // window writes its properties and hears of a click on the picture, while the panel's
-// Enabled lets that click through. Here are its parts, its saved keys and their defaults;
-// the widget that draws it lives in controls/qt/.
+// Enabled lets that click through. Here are its kind, its own properties, its parts, and its
+// saved keys with their defaults (player_panel.cpp); the widget that draws it lives in
+// controls/qt/.
 #pragma once
 
 #include "controls/property_bag.h"
 #include "ui/control.h"
 
 namespace vz::player_panel {
+
+inline constexpr Kind kKind = customKind(0);
+// Registers the kind's table of keys with the control model. Every file that includes this
+// header registers it before the program starts, so no control of the kind is ever made unknown.
+bool registerKind();
+inline const bool kKindRegistered = registerKind();
+
+// Its own properties, besides the styles (kBackStyle, kBorderStyle). Their own spellings, which
+// the saved data and the trace keep, are in docs/glossary.md.
+inline constexpr OwnProperty<std::string> kPlayerName{ownProp(2)};  // Imee
+inline constexpr OwnProperty<std::string> kCapitalText{ownProp(3)}; // Kapital_ll
+inline constexpr OwnProperty<std::string> kJailText{ownProp(4)};    // jaile
+inline constexpr OwnProperty<std::string> kMenuTip{ownProp(5)};     // t1
+inline constexpr OwnProperty<std::string> kCapitalTip{ownProp(6)};  // t2
+inline constexpr OwnProperty<std::string> kJailTip{ownProp(7)};     // t3
 
 // The panel's parts, from the topmost down (twips, relative to the panel). The fill shape
 // `Shape1` always covers the whole panel.
@@ -27,16 +43,8 @@ inline constexpr const char* kJailDefault = "#";
 // Fill of a panel saved without a colour: the system's window background.
 inline constexpr Color kSystemWindow{255, 255, 255};
 
-// The saved keys, in the order they are saved and loaded.
-inline constexpr const char* kKeys[] = {"BackColor",   "ForeColor", "Enabled",    "Font", "BackStyle",
-                                        "BorderStyle", "Picture",   "Kapital_ll", "Imee", "t2",
-                                        "t1",          "t3",        "jaile"};
-
 // A panel dropped on a window for the first time.
 void initNew(Control& panel, const Font& hostFont);
-// A panel of a saved window: every absent key takes its default.
-void load(Control& panel, const PropertyBag& saved, const Font& hostFont);
-void save(const Control& panel, PropertyBag& out, const Font& hostFont);
 
 // Only a click on the picture button raises the panel's Click (and only while enabled).
 inline bool clickRaisedAt(double x, double y) {

@@ -1,4 +1,5 @@
-// property_bag.cpp: a short list of named values; a control has a dozen at most.
+// property_bag.cpp: a short list of named values (a control has a dozen at most), and a
+// custom control loaded from it and saved into it by its table of keys.
 #include "controls/property_bag.h"
 
 #include <algorithm>
@@ -25,6 +26,33 @@ void PropertyBag::erase(std::string_view key) {
     values_.erase(
         std::remove_if(values_.begin(), values_.end(), [&](const auto& kv) { return kv.first == key; }),
         values_.end());
+}
+
+PropertyBag::Value PropertyBag::readValue(std::string_view key, const Value& absent) const {
+    const Value* v = find(key);
+    return v && v->index() == absent.index() ? *v : absent;
+}
+
+namespace {
+
+Value defaultOf(const SavedKey& k, const Font& containerFont) {
+    return k.prop == Prop::Font ? Value(containerFont) : k.byDefault;
+}
+
+} // namespace
+
+void loadKeys(Control& c, const PropertyBag& saved, const Font& containerFont) {
+    for (const SavedKey& k : c.keys()) {
+        if (k.use == SavedKey::NotSaved) continue;
+        if (k.use == SavedKey::LoadWhenPresent && !saved.has(k.name)) continue;
+        c.setProperty(k.prop, saved.readValue(k.name, defaultOf(k, containerFont)));
+    }
+}
+
+void saveKeys(const Control& c, PropertyBag& out, const Font& containerFont) {
+    for (const SavedKey& k : c.keys())
+        if (k.use == SavedKey::LoadAndSave)
+            out.write(k.name, c.property(k.prop), defaultOf(k, containerFont));
 }
 
 std::vector<std::string> PropertyBag::keys() const {

@@ -1,7 +1,8 @@
 // property_bag.h: the saved properties of one control, as the window's layout keeps them:
 // named values, read back with a default when a key is absent. The four custom controls
-// load themselves from a bag and save into one; the window's control table is written as
-// such bags, so the keys and defaults are the ones the game really starts from.
+// load themselves from a bag and save into one, each by its one table of keys (SavedKey,
+// ui/control.h), which the trace reads too; the window's control table is written as such
+// bags, so the keys and defaults are the ones the game really starts from.
 #pragma once
 
 #include "ui/control.h"
@@ -16,7 +17,7 @@ namespace vz {
 
 class PropertyBag {
   public:
-    using Value = std::variant<bool, int, std::string, Color, Font, Picture>;
+    using Value = vz::Value;
 
     // The stored value, or `absent` when the key is missing or holds another type.
     template <class T> T read(std::string_view key, const T& absent) const {
@@ -27,6 +28,8 @@ class PropertyBag {
     std::string read(std::string_view key, const char* absent) const {
         return read(key, std::string(absent));
     }
+    // The same for a value of any type: the stored one when it has the type of `absent`.
+    Value readValue(std::string_view key, const Value& absent) const;
 
     // Saving: a value equal to its default is left out, so the saved layout stays small
     // and a later change of a default reaches every control that never set the value.
@@ -52,6 +55,17 @@ class PropertyBag {
 
     std::vector<std::pair<std::string, Value>> values_;
 };
+
+// Loads a custom control from its saved data by its kind's table of keys, in the table's
+// order: every key the data lacks takes its default, a font the container's font.
+void loadKeys(Control& c, const PropertyBag& saved, const Font& containerFont = Font{});
+// Saves every key of the table that the control keeps, leaving out values equal to their
+// defaults.
+void saveKeys(const Control& c, PropertyBag& out, const Font& containerFont = Font{});
+
+// The two style values that the panels and the token keep and never show.
+inline constexpr OwnProperty<int> kBackStyle{ownProp(0)};
+inline constexpr OwnProperty<int> kBorderStyle{ownProp(1)};
 
 // A place inside a control, in twips relative to its top-left corner.
 struct Box {

@@ -9,23 +9,38 @@ namespace vz::skin {
 
 namespace {
 
-// The model's part of the button: every write of Enabled and every resize repaints it, and
-// it holds the left button's press until the release, which clicks it.
-[[maybe_unused]] const bool kHooksRegistered = registerKindHooks(
-    Kind::SkinButton, KindHooks{
-                          .enabledWritten = applyEnabled,
-                          .resized = refresh, // that paint also sets the height
-                          .leftPressed = [](Control& b) { press(b, MouseButton::Left); },
-                          .leftReleased =
-                              [](Control& b, bool usable, const std::function<void()>& raiseClick) {
-                                  if (usable)
-                                      release(b, raiseClick);
-                                  else
-                                      refresh(b); // hidden or disabled while held: cancelled, no Click
-                              },
-                      });
+std::string faceText(const Value& v) {
+    return std::get<Paint>(v).look == 1 ? "sunken" : "raised";
+}
+
+// The saved keys in their order, and the face, which is never saved.
+const SavedKey kKeys[] = {
+    {"Caption", Prop::Caption, "Caption"},
+    {"Enabled", Prop::Enabled, true},
+    {"indb", kSkinIndex.id, 0, SavedKey::LoadAndSave, nullptr},
+    {"Face", kFace.id, Paint{}, SavedKey::NotSaved, faceText},
+};
 
 } // namespace
+
+// The model's part of the button: every write of Enabled and every resize repaints it, and
+// it holds the left button's press until the release, which clicks it.
+bool registerKind() {
+    return registerKindHooks(kKind,
+                             KindHooks{
+                                 .keys = kKeys,
+                                 .enabledWritten = applyEnabled,
+                                 .resized = refresh, // that paint also sets the height
+                                 .leftPressed = [](Control& b) { press(b, MouseButton::Left); },
+                                 .leftReleased =
+                                     [](Control& b, bool usable, const std::function<void()>& raiseClick) {
+                                         if (usable)
+                                             release(b, raiseClick);
+                                         else
+                                             refresh(b); // hidden or disabled while held: cancelled, no Click
+                                     },
+                             });
+}
 
 int roundHalfEven(double v) {
     return static_cast<int>(std::nearbyint(v));
@@ -47,23 +62,28 @@ std::vector<Piece> pieces(int widthPx, const Look& look) {
     return out;
 }
 
+ButtonFace face(const Control& button) {
+    const Paint& f = button.get(kFace);
+    return {f.look == 1, f.skin, f.count};
+}
+
 void draw(Control& button, const Look& look) {
     button.setSize(button.width(), kHeightTwips);
-    ButtonFace f = button.face();
-    f.sunken = look.sunken;
-    f.skin = button.skinIndex();
-    ++f.paints;
-    button.setFace(f);
+    Paint f = button.get(kFace);
+    f.look = look.sunken ? 1 : 0;
+    f.skin = button.get(kSkinIndex);
+    ++f.count;
+    button.set(kFace, f);
 }
 
 void refresh(Control& button) {
-    if (button.skinIndex() == 1) button.setForeColor(kSkin1Caption);
+    if (button.get(kSkinIndex) == 1) button.setForeColor(kSkin1Caption);
     draw(button, kRaised);
 }
 
 int readIndb(Control& button) {
     refresh(button);
-    return button.skinIndex();
+    return button.get(kSkinIndex);
 }
 
 void applyEnabled(Control& button) {
@@ -80,23 +100,6 @@ void release(Control& button, const std::function<void()>& raiseClick) {
     raiseClick();
     button.setEnabled(was);
     refresh(button);
-}
-
-void initNew(Control& button) {
-    button.setCaption("Caption");
-    button.setSkinIndex(0);
-}
-
-void load(Control& button, const PropertyBag& saved) {
-    button.setCaption(saved.read("Caption", "Caption"));
-    button.setEnabled(saved.read("Enabled", true));
-    button.setSkinIndex(saved.read("indb", 0));
-}
-
-void save(const Control& button, PropertyBag& out) {
-    out.write("Caption", button.caption(), std::string("Caption"));
-    out.write("Enabled", button.enabled(), true);
-    out.write("indb", button.skinIndex(), 0);
 }
 
 } // namespace vz::skin

@@ -6,7 +6,7 @@
 //
 // The geometry is plain arithmetic here, so that it can be tested without a screen; the
 // widget in controls/qt/ copies the pieces this file lists. The button keeps no look of its
-// own: what it shows is what its last paint drew (Control::face()).
+// own: what it shows is what its last paint drew (its face, kFace).
 #pragma once
 
 #include "controls/property_bag.h"
@@ -16,6 +16,16 @@
 #include <vector>
 
 namespace vz::skin {
+
+inline constexpr Kind kKind = customKind(3);
+// Registers the kind's table of keys and its hooks with the control model. Every file that includes this
+// header registers it before the program starts, so no control of the kind is ever made unknown.
+bool registerKind();
+inline const bool kKindRegistered = registerKind();
+
+// Its own properties.
+inline constexpr OwnProperty<int> kSkinIndex{ownProp(0)}; // indb
+inline constexpr OwnProperty<Paint> kFace{ownProp(1)};    // its last paint: look 1 sunken, 0 raised
 
 inline constexpr int kSkinWidth = 144;
 inline constexpr int kSkinHeight = 24;
@@ -35,9 +45,17 @@ struct Look {
 };
 inline constexpr Look kRaised{0, 15, 55, 60, false};
 inline constexpr Look kSunken{72, 83, 128, 75, true};
-inline const Look& lookOf(const ButtonFace& f) {
-    return f.sunken ? kSunken : kRaised;
+inline const Look& lookOf(const Paint& f) {
+    return f.look == 1 ? kSunken : kRaised;
 }
+
+// What the button's last paint drew.
+struct ButtonFace {
+    bool sunken = false;
+    int skin = 0;   // the skin index the paint used
+    int paints = 0; // counts the paints, so that a repaint can be told from none
+};
+ButtonFace face(const Control& button);
 
 // One copy of 24 rows from the skin to the button's surface. Copies that reach past the
 // surface's right edge are clipped by the surface.
@@ -78,9 +96,7 @@ void press(Control& button, MouseButton b);
 // change of Enabled does not survive.
 void release(Control& button, const std::function<void()>& raiseClick);
 
-// Saved keys: "Caption" ("Caption"), "Enabled" (true), "indb" (0).
-void initNew(Control& button);
-void load(Control& button, const PropertyBag& saved);
-void save(const Control& button, PropertyBag& out);
+// Its saved keys, "Caption" ("Caption"), "Enabled" (true) and "indb" (0), are its table
+// (skin_button.cpp), which loadKeys and saveKeys read.
 
 } // namespace vz::skin

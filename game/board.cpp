@@ -1,5 +1,5 @@
 // board.cpp: the field names in the language of the moment, and finding a field by its name.
-// The board's fixed tables are the constants of board_data.h.
+// The board's fixed tables are the constants of board/board_data.h.
 #include "game/vendaria.h"
 
 #include "lang/text_util.h"

@@ -6,9 +6,10 @@ namespace vz {
 
 void Vendaria::ShowJailTurns(int p) {
     if (p < 1 || p > 4) return;
-    ui.playerPanel(p).setJailText(JailTurns[p] == 0 ? std::string()
-                                                    : lang::text(lang::Txt::JailMarkPrefix, 0) +
-                                                          std::to_string(JailTurns[p] - 1));
+    ui.playerPanel(p).set(player_panel::kJailText,
+                          JailTurns[p] == 0
+                              ? std::string()
+                              : lang::text(lang::Txt::JailMarkPrefix, 0) + std::to_string(JailTurns[p] - 1));
 }
 
 namespace {

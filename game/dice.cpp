@@ -30,8 +30,8 @@ void Vendaria::RollDice() {
     const int d1 = Die(pf.random->next());
     const int d2 = Die(pf.random->next());
     DiceSum = d1 + d2;
-    ui.dicePanel.setFirstDie(ui.dieFace(d1).picture());
-    ui.dicePanel.setSecondDie(ui.dieFace(d2).picture());
+    ui.dicePanel.set(dice_panel::kFirstDiePicture, ui.dieFace(d1).picture());
+    ui.dicePanel.set(dice_panel::kSecondDiePicture, ui.dieFace(d2).picture());
     ++DoublesCount;
     if (JailTurns[p] > 1) --JailTurns[p];
     ShowJailTurns(p);

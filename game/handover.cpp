@@ -29,7 +29,8 @@ void Vendaria::NextPlayer() {
     // player has nothing to buy it with and never walks again, so the jail does not hold
     // the game for him.
     if (JailTurns[CurrentPlayer] == 1 && Bankrupt[CurrentPlayer] == 0) {
-        Message(lang::mustLeaveJail(LanguageIndex(), ui.playerPanel(CurrentPlayer).playerName()));
+        Message(lang::mustLeaveJail(LanguageIndex(),
+                                    ui.playerPanel(CurrentPlayer).get(player_panel::kPlayerName)));
         Beep();
         return;
     }
@@ -56,9 +57,9 @@ void Vendaria::NextPlayer() {
 void Vendaria::ShowTurn(int p) {
     Control& panel = ui.playerPanel(p);
     ui.dicePanel.setPicture(panel.picture());
-    ui.dicePanel.setCurrentName(panel.playerName());
-    ui.dicePanel.setFirstDie({});
-    ui.dicePanel.setSecondDie({});
+    ui.dicePanel.set(dice_panel::kCurrentName, panel.get(player_panel::kPlayerName));
+    ui.dicePanel.set(dice_panel::kFirstDiePicture, {});
+    ui.dicePanel.set(dice_panel::kSecondDiePicture, {});
     ui.rollButton.setVisible(true);
     ui.nextButton.setVisible(false);
 }

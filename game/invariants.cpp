@@ -36,7 +36,7 @@ std::optional<std::string> checkPlayers(const Vendaria& v) {
             return playerText(p) + "capital " + std::to_string(v.Capital[p]) +
                    " but cash and fields are worth " + std::to_string(worth);
         }
-        const std::string shown = v.ui.playerPanel(p).capitalText();
+        const std::string shown = v.ui.playerPanel(p).get(player_panel::kCapitalText);
         if (shown != lang::numberText(v.Capital[p]))
             return playerText(p) + "panel shows '" + shown + "' for capital " + std::to_string(v.Capital[p]);
     }

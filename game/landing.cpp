@@ -49,7 +49,7 @@ void Vendaria::ResolveLanding() {
 
     const int o = Owner[f];
     if (o == p || o == 0 || o == kLanded || o < 1 || o > 4) return;
-    const std::string& ownerName = ui.playerPanel(o).playerName();
+    const std::string& ownerName = ui.playerPanel(o).get(player_panel::kPlayerName);
     // How many fields of a kind the owner holds.
     auto ownedOfKind = [&](FieldKind k) {
         int n = 0;

@@ -71,9 +71,9 @@ void Vendaria::ApplyLanguage() {
             ui.nameBox(n).setText(lang::defaultPlayerName(li, n));
     for (int p = 1; p <= 4; ++p) {
         Control& panel = ui.playerPanel(p);
-        panel.setMenuTip(lang::text(lang::Txt::TipMenu, li));
-        panel.setCapitalTip(lang::text(lang::Txt::TipCapital, li));
-        panel.setJailTip(lang::text(lang::Txt::TipJail, li));
+        panel.set(player_panel::kMenuTip, lang::text(lang::Txt::TipMenu, li));
+        panel.set(player_panel::kCapitalTip, lang::text(lang::Txt::TipCapital, li));
+        panel.set(player_panel::kJailTip, lang::text(lang::Txt::TipJail, li));
     }
     ui.newGameButton.setCaption(lang::text(lang::Txt::CapNewGame, li));
     ui.helpButton.setCaption(lang::text(lang::Txt::CapHelp, li));

@@ -59,7 +59,7 @@ void Vendaria::OpenPlayerMenu(int p) {
     if (p < 1 || p > 4) return;
     Control& panel = ui.playerPanel(p);
     ui.menuPlayerPicture.setPicture(panel.picture());
-    ui.menuPlayerName.setCaption(panel.playerName());
+    ui.menuPlayerName.setCaption(panel.get(player_panel::kPlayerName));
     ui.menuCash.setCaption(lang::numberText(Cash[p]));
     ui.menuDebt.setCaption(lang::numberText(DebtOf(p)));
     MenuPlayer = p;

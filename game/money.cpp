@@ -8,7 +8,7 @@ namespace vz {
 
 void Vendaria::ShowCapital(int p) {
     if (p < 1 || p > 4) return;
-    ui.playerPanel(p).setCapitalText(lang::numberText(Capital[p]));
+    ui.playerPanel(p).set(player_panel::kCapitalText, lang::numberText(Capital[p]));
 }
 
 void Vendaria::Credit(int p, Money amount) {

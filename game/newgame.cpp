@@ -102,7 +102,7 @@ void Vendaria::StartPlay() {
         std::string name = " " + lang::trimBlanks(ui.nameBox(p).text());
         // The default name is the same in both languages.
         if (name == " ") name = lang::panelDefaultName(p);
-        panel.setPlayerName(name);
+        panel.set(player_panel::kPlayerName, name);
     }
     ui.dicePanel.setVisible(true);
     SyncButtonsVisible();

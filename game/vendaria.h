@@ -4,7 +4,7 @@
 // named after what they do (dice.cpp, walk.cpp, landing.cpp, cards.cpp, handover.cpp,
 // menu.cpp, business.cpp, ...). The window's controls are the control model in `form`; the
 // rules reach them through `ui`, under English names. The board's fixed tables are the
-// constants of board_data.h.
+// constants of board/board_data.h.
 #pragma once
 
 #include "board/board_data.h"

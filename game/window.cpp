@@ -83,8 +83,8 @@ void Vendaria::ResetView() {
     ui.messagePanel.setVisible(false);
     ui.startButton.setVisible(false);
     GameStarted = 0;
-    ui.dicePanel.setFirstDie({});
-    ui.dicePanel.setSecondDie({});
+    ui.dicePanel.set(dice_panel::kFirstDiePicture, {});
+    ui.dicePanel.set(dice_panel::kSecondDiePicture, {});
     bool startingUp = !pf.window->shown();
     for (int i = 1; i <= 4; ++i) {
         Control& panel = ui.playerPanel(i);

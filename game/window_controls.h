@@ -7,7 +7,11 @@
 #pragma once
 
 #include "board/board_data.h"
+#include "controls/dice_panel.h"
+#include "controls/player_panel.h"
+#include "controls/skin_button.h"
 #include "ui/control.h"
+#include "window/picture_stores.h"
 
 #include <string_view>
 #include <vector>

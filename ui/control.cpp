@@ -26,58 +26,76 @@ std::string cutToChars(const std::string& s, int maxChars) {
     return s.substr(0, utf8::prefixBytes(s, static_cast<std::size_t>(maxChars)));
 }
 
-constexpr std::size_t kKindCount = static_cast<std::size_t>(Kind::SkinButton) + 1; // the last kind
+constexpr std::size_t kKindCount = static_cast<std::size_t>(Kind::Custom) + kCustomKinds;
 
-std::array<KindHooks, kKindCount>& hookTable() {
-    static std::array<KindHooks, kKindCount> table;
+struct KindEntry {
+    KindHooks hooks;
+    bool registered = false;
+};
+
+std::array<KindEntry, kKindCount>& hookTable() {
+    static std::array<KindEntry, kKindCount> table;
     return table;
+}
+
+PictureNames& names() {
+    static PictureNames n;
+    return n;
+}
+
+std::size_t ownIndex(Prop p) {
+    return static_cast<std::size_t>(p) - static_cast<std::size_t>(Prop::Own);
+}
+
+// The empty value of the type that `like` holds: what an own property holds until written.
+Value emptyLike(const Value& like) {
+    return std::visit([](const auto& v) { return Value(std::decay_t<decltype(v)>{}); }, like);
 }
 
 } // namespace
 
 bool registerKindHooks(Kind k, const KindHooks& hooks) {
-    hookTable().at(static_cast<std::size_t>(k)) = hooks;
+    KindEntry& e = hookTable().at(static_cast<std::size_t>(k));
+    if (e.registered) throw std::logic_error("a kind of control registered twice");
+    e = {hooks, true};
     return true;
 }
 
 const KindHooks& kindHooks(Kind k) {
-    return hookTable().at(static_cast<std::size_t>(k));
+    return hookTable().at(static_cast<std::size_t>(k)).hooks;
 }
 
-const char* kindName(Kind k) {
-    switch (k) {
-    case Kind::Form:
-        return "form";
-    case Kind::Label:
-        return "label";
-    case Kind::Image:
-        return "image";
-    case Kind::PictureBox:
-        return "picture box";
-    case Kind::OptionButton:
-        return "option button";
-    case Kind::CheckBox:
-        return "check box";
-    case Kind::TextBox:
-        return "text box";
-    case Kind::ComboBox:
-        return "drop-down list";
-    case Kind::Frame:
-        return "frame";
-    case Kind::Shape:
-        return "shape";
-    case Kind::Timer:
-        return "timer";
-    case Kind::PlayerPanel:
-        return "player panel";
-    case Kind::DicePanel:
-        return "dice panel";
-    case Kind::Token:
-        return "token";
-    case Kind::SkinButton:
-        return "skinned button";
-    }
-    return "?";
+void setPictureNames(const PictureNames& n) {
+    names() = n;
+}
+
+const PictureNames& pictureNames() {
+    return names();
+}
+
+std::string pictureText(const Picture& p) {
+    if (p.empty()) return "None";
+    const std::string store =
+        names().store ? names().store(p.store) : "Store" + std::to_string(static_cast<int>(p.store));
+    return store + "(" + std::to_string(p.index) + ")";
+}
+
+std::string valueText(const Value& v) {
+    return std::visit(
+        [](const auto& x) -> std::string {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return x ? "1" : "0";
+            else if constexpr (std::is_same_v<T, int>)
+                return std::to_string(x);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return x;
+            else if constexpr (std::is_same_v<T, Picture>)
+                return pictureText(x);
+            else
+                return "";
+        },
+        v);
 }
 
 Control::Control(Form& form, std::string name, int index, Kind kind, Control* parent)
@@ -106,20 +124,62 @@ VZ_SETTER(setBackColor, backColor_, BackColor)
 VZ_SETTER(setForeColor, foreColor_, ForeColor)
 VZ_SETTER(setFont, font_, Font)
 VZ_SETTER(setInterval, interval_, Interval)
-VZ_SETTER(setPlayerName, playerName_, PlayerName)
-VZ_SETTER(setCapitalText, capitalText_, CapitalText)
-VZ_SETTER(setJailText, jailText_, JailText)
-VZ_SETTER(setMenuTip, menuTip_, MenuTip)
-VZ_SETTER(setCapitalTip, capitalTip_, CapitalTip)
-VZ_SETTER(setJailTip, jailTip_, JailTip)
-VZ_SETTER(setCurrentName, currentName_, CurrentName)
-VZ_SETTER(setFirstDie, firstDie_, FirstDie)
-VZ_SETTER(setSecondDie, secondDie_, SecondDie)
-VZ_SETTER(setSkinIndex, skinIndex_, SkinIndex)
-VZ_SETTER(setBackStyle, backStyle_, BackStyle)
-VZ_SETTER(setBorderStyle, borderStyle_, BorderStyle)
-VZ_SETTER(setFace, face_, Face)
 #undef VZ_SETTER
+
+std::span<const SavedKey> Control::keys() const {
+    return kindHooks(kind_).keys;
+}
+
+const Value& Control::own(Prop p) const {
+    return own_.at(ownIndex(p));
+}
+
+void Control::setOwn(Prop p, Value v) {
+    Value& slot = own_.at(ownIndex(p));
+    if (slot == v) return;
+    slot = std::move(v);
+    notify(p);
+}
+
+Value Control::property(Prop p) const {
+    switch (p) {
+    case Prop::Enabled:
+        return enabled_;
+    case Prop::Caption:
+        return caption_;
+    case Prop::Picture:
+        return picture_;
+    case Prop::BackColor:
+        return backColor_;
+    case Prop::ForeColor:
+        return foreColor_;
+    case Prop::Font:
+        return font_;
+    default:
+        if (p >= Prop::Own) return own(p);
+        throw std::logic_error("a property that no saved data keeps");
+    }
+}
+
+void Control::setProperty(Prop p, const Value& v) {
+    switch (p) {
+    case Prop::Enabled:
+        return setEnabled(std::get<bool>(v));
+    case Prop::Caption:
+        return setCaption(std::get<std::string>(v));
+    case Prop::Picture:
+        return setPicture(std::get<Picture>(v));
+    case Prop::BackColor:
+        return setBackColor(std::get<Color>(v));
+    case Prop::ForeColor:
+        return setForeColor(std::get<Color>(v));
+    case Prop::Font:
+        return setFont(std::get<Font>(v));
+    default:
+        if (p >= Prop::Own) return setOwn(p, v);
+        throw std::logic_error("a property that no saved data keeps");
+    }
+}
 
 void Control::setEnabled(bool v) {
     if (enabled_ != v) {
@@ -197,7 +257,14 @@ bool Control::usable() const {
 // ---------------------------------------------------------------------------------------
 
 Form::Form() {
-    add("frmVendaria", -1, Kind::Form, nullptr);
+    add("Form", -1, Kind::Form, nullptr);
+}
+
+void Form::setName(std::string name) {
+    Control& r = root();
+    byName_.erase(key(r.name_, -1));
+    r.name_ = std::move(name);
+    byName_.emplace(key(r.name_, -1), &r);
 }
 
 Control& Form::add(std::string name, int index, Kind kind, Control* parent) {
@@ -205,6 +272,12 @@ Control& Form::add(std::string name, int index, Kind kind, Control* parent) {
     if (byName_.count(k)) throw std::logic_error("control added twice: " + k);
     controls_.push_back(std::make_unique<Control>(*this, std::move(name), index, kind, parent));
     Control* c = controls_.back().get();
+    // The kind's own properties, each empty until written.
+    for (const SavedKey& row : kindHooks(kind).keys) {
+        if (row.prop < Prop::Own) continue;
+        if (c->own_.size() <= ownIndex(row.prop)) c->own_.resize(ownIndex(row.prop) + 1);
+        c->own_[ownIndex(row.prop)] = emptyLike(row.byDefault);
+    }
     if (parent) parent->children_.push_back(c);
     byName_.emplace(std::move(k), c);
     return *c;

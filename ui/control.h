@@ -1,15 +1,20 @@
-// control.h: the control model. A plain description of the main window and its named
-// controls, whose properties the rules write and read back. The Qt mirror shows it in a
-// real window and turns user input into the event calls of Form; the tests raise the same
-// events directly. Nothing here knows about Qt.
+// control.h: the control model. A plain description of a window and its named controls,
+// whose properties the rules write and read back. The Qt mirror shows it in a real window and
+// turns user input into the event calls of Form; the tests raise the same events directly.
+// Nothing here knows about Qt, nor about any control of the game's window: the window's layout
+// (window/) adds its controls and names its pictures, and a custom kind of control (controls/)
+// registers its own properties and hooks.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace vz {
@@ -26,13 +31,15 @@ enum class Kind : std::uint8_t {
     Frame,
     Shape,
     Timer,
-    PlayerPanel, // Zaoba
-    DicePanel,   // bord
-    Token,       // Igrac
-    SkinButton,  // ctrl_SkinableButton
+    Custom, // the first of the custom kinds' numbers (customKind)
 };
 
-const char* kindName(Kind k);
+// The kind of the n-th custom control (0, 1, ...); each custom control takes one number and
+// registers what its kind keeps and does (registerKindHooks).
+constexpr Kind customKind(int n) {
+    return static_cast<Kind>(static_cast<int>(Kind::Custom) + n);
+}
+inline constexpr int kCustomKinds = 8; // room for this many
 
 struct Color {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -47,27 +54,40 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-// The stores that pictures are copied from. A picture is a value: a store and an index.
-enum class Store : std::uint8_t {
-    None,
-    ZutaKocka, // die faces 1..6
-    VlasnikIm, // owner marks 0..4
-    HipotIm,   // mortgage marks 0..1
-    ObjektiH,  // building strips for the top and bottom rows 0..5 (0 empty)
-    ObjektiV,  // building strips for the side columns 0..5 (0 empty)
-    Token,     // the players' token faces 1..4
-    Dio,       // board artwork 0..7
-    Title,     // title strip pieces (see TitlePiece)
-};
-
-enum TitlePiece : int { TitleLeft = 0, TitleMiddle = 1, TitleRight = 2, TitleMin = 3, TitleClose = 4 };
+// The stores that pictures are copied from, which the window's layout lists
+// (window/picture_stores.h); 0 is none. A picture is a value: a store and an index.
+enum class Store : std::uint8_t;
 
 struct Picture {
-    Store store = Store::None;
+    Store store{};
     int index = 0;
-    bool empty() const { return store == Store::None; }
+    bool empty() const { return store == Store{}; }
     friend bool operator==(const Picture&, const Picture&) = default;
 };
+
+// How the window names its pictures: a store by the name of its image controls, as the trace
+// writes a picture ("Zuta_kocka"), and a picture by the stem of its artwork file
+// ("zuta_kocka_3", empty for none). The window's layout gives them once it is built.
+struct PictureNames {
+    std::string (*store)(Store) = nullptr;
+    std::string (*file)(const Picture&) = nullptr;
+};
+void setPictureNames(const PictureNames& names);
+const PictureNames& pictureNames();
+// "Zuta_kocka(3)", "None" for no picture.
+std::string pictureText(const Picture& p);
+
+// What a control that paints itself drew last: which of its looks, from which skin, and how
+// many paints so far, so that a repaint can be told from none.
+struct Paint {
+    int look = 0;
+    int skin = 0;
+    int count = 0;
+    friend bool operator==(const Paint&, const Paint&) = default;
+};
+
+// A property's value, as a custom control's saved data and its table of keys hold it.
+using Value = std::variant<bool, int, std::string, Color, Font, Picture, Paint>;
 
 enum class Prop : std::uint8_t {
     Geometry, // Left, Top, Width, Height
@@ -84,29 +104,37 @@ enum class Prop : std::uint8_t {
     ListIndex,
     List,
     Interval,
-    // custom controls
-    PlayerName,  // Imee
-    CapitalText, // Kapital_ll
-    JailText,    // jaile
-    MenuTip,     // t1
-    CapitalTip,  // t2
-    JailTip,     // t3
-    CurrentName, // Ime_tekucegg
-    FirstDie,    // Prva_kockaa
-    SecondDie,   // Druga_kockaa
-    SkinIndex,   // indb
-    BackStyle,
-    BorderStyle,
-    Face, // a skinned button was painted
+    Own, // the first of a custom kind's own properties (ownProp)
 };
 
-// What a skinned button's last paint drew. The button has no look of its own besides:
-// it shows whatever was painted last (controls/skin_button.h paints it).
-struct ButtonFace {
-    bool sunken = false;
-    int skin = 0;   // the skin index the paint used
-    int paints = 0; // counts the paints, so that a repaint can be told from none
-    friend bool operator==(const ButtonFace&, const ButtonFace&) = default;
+// The n-th of a custom kind's own properties (0, 1, ...); each kind numbers its own.
+constexpr Prop ownProp(int n) {
+    return static_cast<Prop>(static_cast<int>(Prop::Own) + n);
+}
+
+// One of a custom kind's own properties, with the type of its value: Control::get and set.
+template <class T> struct OwnProperty { Prop id; };
+
+// The text of a value as the trace writes it: a text as it is, a picture as "Zuta_kocka(3)",
+// a number in digits, a flag as 1 or 0.
+std::string valueText(const Value& v);
+
+// One row of a custom kind's table of keys: one key of its saved data, or one property of its
+// own that is never saved. Loading, saving and the trace read the same table.
+struct SavedKey {
+    enum Use : std::uint8_t {
+        LoadAndSave,
+        LoadOnly,        // read from the saved data, never written to it
+        LoadWhenPresent, // read only when the saved data has it, never written
+        NotSaved,        // a property of the kind's own that the saved data does not keep
+    };
+    const char* name; // in the saved data and the trace
+    Prop prop;        // a common property or one of the kind's own
+    Value byDefault;  // when the saved data lacks the key; a font's default is the container's
+    Use use = LoadAndSave;
+    // The trace's text of the value; none: the trace names the property alone, as it does the
+    // colours and fonts of every control.
+    std::string (*traceText)(const Value&) = valueText;
 };
 
 enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
@@ -114,10 +142,12 @@ enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
 class Form;
 class Control;
 
-// What a kind of control does beyond keeping its properties. The model knows only these
-// hooks; a custom control that needs more registers its own (controls/skin_button.cpp).
-// Every hook is optional.
+// What a kind of control keeps and does beyond the common properties. The model knows only
+// these hooks; a custom control registers its own (controls/). Every hook is optional.
 struct KindHooks {
+    // The kind's table of keys, which also names its own properties: a control of the kind
+    // gets each own property of the table, empty until written.
+    std::span<const SavedKey> keys;
     // Every write of Enabled, whether it changed the value or not.
     void (*enabledWritten)(Control&) = nullptr;
     // A change of width or height.
@@ -132,7 +162,8 @@ struct KindHooks {
 };
 
 // Gives a kind its hooks, once, when the program starts. Returns true, so that a file can
-// register from the initialiser of a constant.
+// register from the initialiser of a constant. A kind registered twice is an error
+// (std::logic_error): two custom controls took the same number.
 bool registerKindHooks(Kind k, const KindHooks& hooks);
 const KindHooks& kindHooks(Kind k);
 
@@ -210,34 +241,17 @@ class Control {
     bool wordWrap = false;
     int alignment = 0; // 0 left, 1 right, 2 centre
 
-    // Custom control properties, under English names (their own spellings, which the saved
-    // data and the trace keep, are in docs/glossary.md).
-    const std::string& playerName() const { return playerName_; }
-    void setPlayerName(std::string v);
-    const std::string& capitalText() const { return capitalText_; }
-    void setCapitalText(std::string v);
-    const std::string& jailText() const { return jailText_; }
-    void setJailText(std::string v);
-    const std::string& menuTip() const { return menuTip_; }
-    void setMenuTip(std::string v);
-    const std::string& capitalTip() const { return capitalTip_; }
-    void setCapitalTip(std::string v);
-    const std::string& jailTip() const { return jailTip_; }
-    void setJailTip(std::string v);
-    const std::string& currentName() const { return currentName_; }
-    void setCurrentName(std::string v);
-    const Picture& firstDie() const { return firstDie_; }
-    void setFirstDie(Picture v);
-    const Picture& secondDie() const { return secondDie_; }
-    void setSecondDie(Picture v);
-    int skinIndex() const { return skinIndex_; }
-    void setSkinIndex(int v);
-    int backStyle() const { return backStyle_; }
-    void setBackStyle(int v);
-    int borderStyle() const { return borderStyle_; }
-    void setBorderStyle(int v);
-    const ButtonFace& face() const { return face_; }
-    void setFace(ButtonFace v);
+    // A custom kind's own property (its handle comes from the kind: player_panel::kPlayerName).
+    template <class T> const T& get(OwnProperty<T> p) const { return std::get<T>(own(p.id)); }
+    template <class T> void set(OwnProperty<T> p, std::type_identity_t<T> v) {
+        setOwn(p.id, Value(std::move(v)));
+    }
+
+    // Any property the kind's table of keys names, common or own, as a value.
+    Value property(Prop p) const;
+    void setProperty(Prop p, const Value& v);
+    // The kind's table of keys (empty for the standard kinds).
+    std::span<const SavedKey> keys() const;
 
   private:
     friend class Form;
@@ -262,19 +276,22 @@ class Control {
     int interval_ = 0;
     int maxLength_ = 0;
 
-    std::string playerName_, capitalText_, jailText_, menuTip_, capitalTip_, jailTip_, currentName_;
-    Picture firstDie_, secondDie_;
-    int skinIndex_ = 0, backStyle_ = 0, borderStyle_ = 0;
-    ButtonFace face_;
+    std::vector<Value> own_; // the kind's own properties, by their number
+
+    const Value& own(Prop p) const;
+    void setOwn(Prop p, Value v);
 };
+
+// The key colour of the transparent copies on the drawing surface.
+inline constexpr Color kOverlayKey{64, 0, 0};
 
 // One operation on the window's persistent drawing surface (the board artwork).
 struct PaintOp {
-    Picture picture;     // a Dio(n) store
+    Picture picture;     // a piece of the board artwork
     double x = 0, y = 0; // twips, or pixels when `pixels`
     double width = 0, height = 0;
     bool pixels = false;         // the transparent copies work in pixels of the surface
-    bool transparentKey = false; // leave out pixels of the key colour RGB (64, 0, 0)
+    bool transparentKey = false; // leave out pixels of the key colour (kOverlayKey)
 };
 
 // Told about every property change and every paint on the surface. Reading never notifies.
@@ -301,7 +318,7 @@ class EventSink {
     virtual void onCloseRequest() {}
 };
 
-// The main window frmVendaria: the tree of controls, built once from the control table.
+// A window: the tree of its controls, as its layout adds them.
 class Form {
   public:
     Form();
@@ -309,6 +326,8 @@ class Form {
     Form& operator=(const Form&) = delete;
 
     Control& root() { return *controls_.front(); }
+    // The window's own name, the name of its root control ("Form" until named).
+    void setName(std::string name);
     Control& add(std::string name, int index, Kind kind, Control* parent);
 
     // Looks a control up by name and index (-1 for a single control). Throws

@@ -1,11 +1,20 @@
 // trace.cpp: property changes as text.
 #include "ui/trace.h"
 
-#include "window/picture_stores.h"
-
 namespace vz {
 
-const char* propName(Prop p) {
+namespace {
+
+// The row of the control's table of keys that names one of its kind's own properties.
+const SavedKey* ownRow(const Control& c, Prop p) {
+    for (const SavedKey& row : c.keys())
+        if (row.prop == p) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+const char* propName(const Control& c, Prop p) {
     switch (p) {
     case Prop::Geometry:
         return "Geometry";
@@ -35,39 +44,11 @@ const char* propName(Prop p) {
         return "List";
     case Prop::Interval:
         return "Interval";
-    case Prop::PlayerName:
-        return "Imee";
-    case Prop::CapitalText:
-        return "Kapital_ll";
-    case Prop::JailText:
-        return "jaile";
-    case Prop::MenuTip:
-        return "t1";
-    case Prop::CapitalTip:
-        return "t2";
-    case Prop::JailTip:
-        return "t3";
-    case Prop::CurrentName:
-        return "Ime_tekucegg";
-    case Prop::FirstDie:
-        return "Prva_kockaa";
-    case Prop::SecondDie:
-        return "Druga_kockaa";
-    case Prop::SkinIndex:
-        return "indb";
-    case Prop::BackStyle:
-        return "BackStyle";
-    case Prop::BorderStyle:
-        return "BorderStyle";
-    case Prop::Face:
-        return "Face";
+    default:
+        break;
     }
-    return "?";
-}
-
-std::string pictureText(const Picture& p) {
-    if (p.empty()) return "None";
-    return std::string(storeNames(p.store).name) + "(" + std::to_string(p.index) + ")";
+    const SavedKey* row = ownRow(c, p);
+    return row ? row->name : "?";
 }
 
 std::string propValue(const Control& c, Prop p) {
@@ -93,27 +74,16 @@ std::string propValue(const Control& c, Prop p) {
         return std::to_string(c.listIndex());
     case Prop::Interval:
         return std::to_string(c.interval());
-    case Prop::PlayerName:
-        return c.playerName();
-    case Prop::CapitalText:
-        return c.capitalText();
-    case Prop::JailText:
-        return c.jailText();
-    case Prop::CurrentName:
-        return c.currentName();
-    case Prop::FirstDie:
-        return pictureText(c.firstDie());
-    case Prop::SecondDie:
-        return pictureText(c.secondDie());
-    case Prop::Face:
-        return c.face().sunken ? "sunken" : "raised";
     default:
-        return "";
+        break;
     }
+    if (p < Prop::Own) return ""; // colours, fonts and lists: named only
+    const SavedKey* row = ownRow(c, p);
+    return row && row->traceText ? row->traceText(c.property(p)) : "";
 }
 
 void TraceObserver::propertyChanged(Control& c, Prop p) {
-    std::fprintf(out_, "%s.%s=%s\n", c.fullName().c_str(), propName(p), propValue(c, p).c_str());
+    std::fprintf(out_, "%s.%s=%s\n", c.fullName().c_str(), propName(c, p), propValue(c, p).c_str());
     std::fflush(out_);
 }
 

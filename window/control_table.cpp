@@ -5,8 +5,8 @@
 #include "controls/dice_panel.h"
 #include "controls/player_panel.h"
 #include "controls/skin_button.h"
-#include "board/board_data.h"
 #include "lang/texts.h"
+#include "window/field_places.h"
 #include "window/picture_stores.h"
 
 #include <array>
@@ -94,7 +94,7 @@ constexpr Row kRows[] = {
     {"Heading", 0, Kind::Label, "Podloga", -1, 1095, 30, 5300, 270, W, W, Transparent, ""},
     {"ur", -1, Kind::Image, "Podloga", -1, 7120, 0, 1050, 390, W, K, None, ""},
     // dice panel
-    {"Picture2", -1, Kind::DicePanel, "Podloga", -1, 90, 690, 2475, 2115, S, K, None, ""},
+    {"Picture2", -1, dice_panel::kKind, "Podloga", -1, 90, 690, 2475, 2115, S, K, None, ""},
     // setup panel
     {"Picture3", -1, Kind::PictureBox, "Podloga", -1, 710, 690, 3560, 2130, S, K, None, ""},
     {"Frame1", -1, Kind::Frame, "Picture3", -1, 75, -15, 1455, 1095, S, K, None, ""},
@@ -113,7 +113,7 @@ constexpr Row kRows[] = {
     {"pravila", -1, Kind::CheckBox, "Picture3", -1, 75, 1545, 1695, 255, S, K, None, ""},
     {"Label1", -1, Kind::Label, "Picture3", -1, 120, 1800, 2655, 255, S, kBlue,
      Transparent | Bold | Underline, Txt::HomePageLink},
-    {"Pocetak", -1, Kind::SkinButton, "Picture3", -1, 2615, 1695, 855, 375, S, K, None, Txt::Ok},
+    {"Pocetak", -1, skin::kKind, "Picture3", -1, 2615, 1695, 855, 375, S, K, None, Txt::Ok},
     // country information
     {"Info_terena", -1, Kind::PictureBox, "Podloga", -1, 90, 5680, 4215, 2415, S, K, None, ""},
     {"Grad_ID", -1, Kind::Label, "Info_terena", -1, 90, 90, 1215, 285, W, K, Framed | Bold, ""},
@@ -188,7 +188,7 @@ constexpr Row kRows[] = {
     {"Cifra", -1, Kind::TextBox, "Frame5", -1, 2190, 480, 975, 285, W, K, None, "", 5},
     {"Posao_op", 6, Kind::OptionButton, "Frame5", -1, 165, 1785, 1695, 195, S, K, None, ""},
     {"Posao_op", 5, Kind::OptionButton, "Frame5", -1, 165, 2010, 1215, 195, S, K, None, ""},
-    {"Prihvati_p", -1, Kind::SkinButton, "Frame5", -1, 2400, 2010, 855, 375, S, K, None, Txt::Ok},
+    {"Prihvati_p", -1, skin::kKind, "Frame5", -1, 2400, 2010, 855, 375, S, K, None, Txt::Ok},
     // help panel, with the hidden board artwork stores
     {"Picture6", -1, Kind::PictureBox, "Podloga", -1, 90, 4675, 7995, 3400, Y, K, None, ""},
     {"Dio", 0, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, W, K, Hidden, ""},
@@ -200,26 +200,26 @@ constexpr Row kRows[] = {
     {"Dio", 6, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 450, kOverlayKey, K, Hidden, ""},
     {"Dio", 7, Kind::PictureBox, "Picture6", -1, 0, 0, 195, 8220, W, K, Hidden, ""},
     {"Label14", -1, Kind::Label, "Picture6", -1, 240, 295, 7510, 2935, Y, kBlue, Transparent | Wrap, ""},
-    {"zatvok", -1, Kind::SkinButton, "Picture6", -1, 7230, 2955, 675, 360, Y, K, None, Txt::Ok},
+    {"zatvok", -1, skin::kKind, "Picture6", -1, 7230, 2955, 675, 360, Y, K, None, Txt::Ok},
     // the four main buttons lie on the dice panel, topmost of all
-    {"novaigra", -1, Kind::SkinButton, "Podloga", -1, 240, 840, 1095, 375, S, K, None, ""},
-    {"pomocic", -1, Kind::SkinButton, "Podloga", -1, 1440, 840, 975, 375, S, K, None, ""},
-    {"Slijedeci", -1, Kind::SkinButton, "Podloga", -1, 360, 2240, 1935, 375, S, K, None, ""},
-    {"Baci_kocke", -1, Kind::SkinButton, "Podloga", -1, 360, 2235, 1935, 360, S, K, None, ""},
+    {"novaigra", -1, skin::kKind, "Podloga", -1, 240, 840, 1095, 375, S, K, None, ""},
+    {"pomocic", -1, skin::kKind, "Podloga", -1, 1440, 840, 975, 375, S, K, None, ""},
+    {"Slijedeci", -1, skin::kKind, "Podloga", -1, 360, 2240, 1935, 375, S, K, None, ""},
+    {"Baci_kocke", -1, skin::kKind, "Podloga", -1, 360, 2235, 1935, 360, S, K, None, ""},
 };
 
 void apply(Control& c, const Row& r) {
     c.move(r.left, r.top, r.width, r.height);
     // The custom controls load what the window saved of them; everything else takes
     // the control's own defaults.
-    if (r.kind == Kind::SkinButton) {
+    if (r.kind == skin::kKind) {
         PropertyBag saved;
         if (!r.caption.empty()) saved.set("Caption", r.caption.text());
-        skin::load(c, saved);
+        loadKeys(c, saved);
         return;
     }
-    if (r.kind == Kind::DicePanel) {
-        dice_panel::load(c, PropertyBag().set("BackColor", r.back), Font{});
+    if (r.kind == dice_panel::kKind) {
+        loadKeys(c, PropertyBag().set("BackColor", r.back));
         return;
     }
     c.setBackColor(r.back);
@@ -246,6 +246,8 @@ void apply(Control& c, const Row& r) {
 } // namespace
 
 void BuildWindow(Form& form) {
+    form.setName("frmVendaria");
+    namePictures();
     Control& root = form.root();
     root.move(0, 0, kWindowSize, kWindowSize);
     root.setBackColor(kLightGrey);
@@ -253,8 +255,8 @@ void BuildWindow(Form& form) {
     // Bottom-most on the window: the owner and mortgage marks, then the hidden die faces,
     // the click areas and the tokens; the centre area, the player panels and the building
     // strips lie above them.
-    auto place = [](Control& c, const board::Place& p) { c.move(p.left, p.top, p.width, p.height); };
-    for (const board::FieldControls& r : board::kFieldControls) {
+    auto place = [](Control& c, const layout::Place& p) { c.move(p.left, p.top, p.width, p.height); };
+    for (const layout::FieldControls& r : layout::kFieldControls) {
         Control& m = form.add("Hipoteka", r.field, Kind::Image, &root);
         place(m, r.mortgage);
         m.framed = true;
@@ -270,7 +272,7 @@ void BuildWindow(Form& form) {
         d.setPicture({Store::ZutaKocka, k});
         d.setVisible(false);
     }
-    for (const board::FieldControls& r : board::kFieldControls) {
+    for (const layout::FieldControls& r : layout::kFieldControls) {
         // A country's click area is its flag, framed; the others are bare pictures.
         const bool country = board::isCountry(r.field);
         Control& c = form.add(country ? "Zastava" : "Nezastava", r.field, Kind::Image, &root);
@@ -278,9 +280,9 @@ void BuildWindow(Form& form) {
         c.framed = country;
     }
     for (int t = 0; t < 4; ++t) {
-        Control& tok = form.add("Igracx", t, Kind::Token, &root);
+        Control& tok = form.add("Igracx", t, token::kKind, &root);
         tok.move(0, 12000, 270, 270);
-        token::load(tok, PropertyBag().set("Picture", Picture{Store::Token, t + 1}), Font{});
+        loadKeys(tok, PropertyBag().set("Picture", Picture{Store::Token, t + 1}));
     }
 
     for (const Row& r : kRows) {
@@ -313,13 +315,12 @@ void BuildWindow(Form& form) {
     // The player panels, saved with only their colour and font: until the game writes
     // them they show the panel's own defaults.
     for (int p = 1; p <= 4; ++p) {
-        Control& panel = form.add("Picture1", p, Kind::PlayerPanel, &root);
+        Control& panel = form.add("Picture1", p, player_panel::kKind, &root);
         panel.move(p % 2 ? 4450 : 6420, p <= 2 ? 1875 : 2970, 1680, 1005);
-        player_panel::load(panel, PropertyBag().set("BackColor", kPlayerColours[p]).set("Font", Font{}),
-                           Font{});
+        loadKeys(panel, PropertyBag().set("BackColor", kPlayerColours[p]).set("Font", Font{}));
     }
     form.add("Timer1", -1, Kind::Timer, &root).setEnabled(false);
-    for (const board::FieldControls& r : board::kFieldControls) {
+    for (const layout::FieldControls& r : layout::kFieldControls) {
         if (!board::isCountry(r.field)) continue;
         Control& s = form.add("Objekti", r.field, Kind::PictureBox, &root);
         place(s, r.strip);

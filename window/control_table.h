@@ -15,13 +15,13 @@ inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kBlue{0, 0, 255};
 inline constexpr Color kVisitedLink{128, 0, 128};
-inline constexpr Color kOverlayKey{64, 0, 0};
 inline constexpr Color kPlayerColours[5] = {
     {0, 0, 0}, {192, 255, 255}, {255, 255, 192}, {192, 255, 192}, {224, 224, 224}};
 
 inline constexpr double kWindowSize = 10545; // twips, 703 pixels
 
-// Adds every control of the main window to `form` in its design state.
+// Adds every control of the main window to `form` in its design state, and names the
+// window and its pictures.
 void BuildWindow(Form& form);
 
 } // namespace vz

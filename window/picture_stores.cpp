@@ -1,4 +1,4 @@
-// picture_stores.cpp: the table of the picture stores' names.
+// picture_stores.cpp: the table of the picture stores' names, and the artwork files they name.
 #include "window/picture_stores.h"
 
 #include <cstddef>
@@ -38,6 +38,22 @@ const StoreNames& storeNames(Store s) {
 
 const char* titlePieceName(int piece) {
     return piece >= 0 && piece < static_cast<int>(std::size(kTitlePieces)) ? kTitlePieces[piece] : "";
+}
+
+std::string pictureFile(const Picture& p) {
+    if (p.empty()) return {};
+    const std::string stem = storeNames(p.store).fileStem;
+    if (p.store == Store::Title) {
+        const std::string piece = titlePieceName(p.index);
+        return piece.empty() ? std::string() : stem + piece;
+    }
+    // Index 0 of the building strips is the empty picture.
+    if ((p.store == Store::ObjektiH || p.store == Store::ObjektiV) && p.index == 0) return {};
+    return stem + std::to_string(p.index);
+}
+
+void namePictures() {
+    setPictureNames({[](Store s) { return std::string(storeNames(s).name); }, pictureFile});
 }
 
 } // namespace vz

@@ -1,25 +1,29 @@
-// custom_widgets.cpp: makes the widget for a custom control.
+// custom_widgets.cpp: the mirror's makers of the custom controls' widgets.
 #include "controls/qt/custom_widgets.h"
 
+#include "controls/dice_panel.h"
+#include "controls/player_panel.h"
 #include "controls/qt/dice_panel_widget.h"
 #include "controls/qt/player_panel_widget.h"
 #include "controls/qt/skin_button_widget.h"
+#include "controls/skin_button.h"
+#include "ui/qt/mirror.h"
 
 namespace vz::qt {
 
-CustomWidget* createCustomWidget(Control& c, QWidget* parent) {
-    switch (c.kind()) {
-    case Kind::PlayerPanel:
-        return new PlayerPanelWidget(c, parent);
-    case Kind::DicePanel:
-        return new DicePanelWidget(c, parent);
-    case Kind::Token:
-        return new TokenWidget(c, parent);
-    case Kind::SkinButton:
-        return new SkinButtonWidget(c, parent);
-    default:
-        return nullptr;
-    }
+namespace {
+
+template <class W> ControlView* make(Control& c, QWidget* parent) {
+    return new W(c, parent);
+}
+
+} // namespace
+
+void registerCustomWidgets() {
+    registerViewMaker(player_panel::kKind, make<PlayerPanelWidget>);
+    registerViewMaker(dice_panel::kKind, make<DicePanelWidget>);
+    registerViewMaker(token::kKind, make<TokenWidget>);
+    registerViewMaker(skin::kKind, make<SkinButtonWidget>);
 }
 
 } // namespace vz::qt

@@ -24,7 +24,8 @@ class CustomWidget : public QWidget, public WidgetView {
     void showEnabled() override { update(); }
 };
 
-CustomWidget* createCustomWidget(Control& c, QWidget* parent);
+// Gives the mirror the widgets of the four custom kinds; call it before making a mirror.
+void registerCustomWidgets();
 
 inline QRect pixelsOf(const Box& b) {
     return pixelsOf(b.left, b.top, b.width, b.height);

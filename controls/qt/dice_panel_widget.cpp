@@ -36,11 +36,12 @@ void DicePanelWidget::paintEvent(QPaintEvent*) {
     p.drawRect(icon.adjusted(0, 0, -1, -1));
 
     p.setFont(fontFor(Font{}));
-    drawBoxText(p, pixelsOf(dice_panel::kName), QString::fromStdString(c_.currentName()), Qt::AlignLeft);
+    drawBoxText(p, pixelsOf(dice_panel::kName), QString::fromStdString(c_.get(dice_panel::kCurrentName)),
+                Qt::AlignLeft);
 
     // The dice: image controls that take the size of their picture.
-    for (auto [face, box] : {std::pair{c_.firstDie(), dice_panel::kFirstDie},
-                             std::pair{c_.secondDie(), dice_panel::kSecondDie}}) {
+    for (auto [face, box] : {std::pair{c_.get(dice_panel::kFirstDiePicture), dice_panel::kFirstDie},
+                             std::pair{c_.get(dice_panel::kSecondDiePicture), dice_panel::kSecondDie}}) {
         QPixmap die = pixmapFor(face, dpr);
         if (!die.isNull()) p.drawPixmap(pixelsOf(box).topLeft(), die);
     }

@@ -84,10 +84,13 @@ void PlayerPanelWidget::paintEvent(QPaintEvent*) {
     // The texts; the panel's own ForeColor and Font are stored values only.
     p.setFont(fontFor(Font{}));
     p.setPen(QColor(0, 0, 0));
-    drawBoxText(p, pixelsOf(player_panel::kName), QString::fromStdString(c_.playerName()), Qt::AlignLeft);
-    drawBoxText(p, pixelsOf(player_panel::kCapital), QString::fromStdString(c_.capitalText()), Qt::AlignLeft);
+    drawBoxText(p, pixelsOf(player_panel::kName), QString::fromStdString(c_.get(player_panel::kPlayerName)),
+                Qt::AlignLeft);
+    drawBoxText(p, pixelsOf(player_panel::kCapital),
+                QString::fromStdString(c_.get(player_panel::kCapitalText)), Qt::AlignLeft);
     p.setPen(toQColor(player_panel::kJailColour));
-    drawBoxText(p, pixelsOf(player_panel::kJail), QString::fromStdString(c_.jailText()), Qt::AlignLeft);
+    drawBoxText(p, pixelsOf(player_panel::kJail), QString::fromStdString(c_.get(player_panel::kJailText)),
+                Qt::AlignLeft);
 
     // Slika_ID1, topmost: a push button showing the player's picture.
     QRect button = pixelsOf(player_panel::kPictureButton);

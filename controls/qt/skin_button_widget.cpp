@@ -97,12 +97,12 @@ void SkinButtonWidget::refresh() {
     // Only a paint of the model (or a new width, which always comes with one) changes
     // the picture; captions and colours are drawn live.
     const int scale = artworkScale(devicePixelRatioF());
-    if (c_.face() != painted_ || width() != paintedWidth_ || scale != paintedScale_) compose();
+    if (c_.get(skin::kFace) != painted_ || width() != paintedWidth_ || scale != paintedScale_) compose();
     update();
 }
 
 void SkinButtonWidget::compose() {
-    painted_ = c_.face();
+    painted_ = c_.get(skin::kFace);
     paintedWidth_ = width();
     const skin::Look& look = skin::lookOf(painted_);
     surface_ = composeAt(skinPicture(painted_.skin, 1.0), width(), look, 1);

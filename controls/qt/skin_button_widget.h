@@ -31,7 +31,7 @@ class SkinButtonWidget : public CustomWidget {
 
     QImage surface_; // at 1x: gives the mask (with the 2x skin's shape on a high-density screen)
     QImage shown_;   // at the screen's ratio, the key made transparent
-    ButtonFace painted_{false, 0, -1};
+    Paint painted_{0, 0, -1};
     int paintedWidth_ = -1;
     int paintedScale_ = 0; // the screen's ratio the shape was worked out for
 };

@@ -37,7 +37,7 @@ TEST_F(Business, FiguresOfEachBusiness) {
         if (g().Mortgaged[t.field]) after += "m";
         if (g().Buildings[t.field]) after += "b" + std::to_string(g().Buildings[t.field]);
         EXPECT_EQ(after, t.after);
-        EXPECT_EQ(c("Picture1", 1).capitalText(), lang::numberText(g().Capital[1]));
+        EXPECT_EQ(c("Picture1", 1).get(player_panel::kCapitalText), lang::numberText(g().Capital[1]));
         // The menu opens again, refreshed, with no field chosen.
         EXPECT_TRUE(c("Posao_podloga").visible());
         EXPECT_EQ(c("Odabir_terena").caption(), "");
@@ -146,7 +146,7 @@ TEST_F(Business, ASellerInDebtIsPaidFirstAndSettlesFromTheSale) {
     EXPECT_EQ(g().Debt[0][2], 0);
     EXPECT_EQ(g().Debt[3][2], 0);
     EXPECT_EQ(g().Cash[3], 3100);
-    EXPECT_EQ(c("Picture1", 3).capitalText(), " 3100");
+    EXPECT_EQ(c("Picture1", 3).get(player_panel::kCapitalText), " 3100");
     // The seller's settlement opened his menu; the buyer's menu is the one open at the end.
     EXPECT_EQ(g().MenuPlayer, 1);
     EXPECT_EQ(c("Ime_l").caption(), " Player 1");
@@ -159,7 +159,7 @@ TEST_F(Business, OkWithNothingChosenSettlesDebtsAndClosesTheMenu) {
     ok();
     EXPECT_EQ(g().Debt[0][1], 0);
     EXPECT_EQ(g().Cash[1], 3400);
-    EXPECT_EQ(c("Picture1", 1).capitalText(), " 3400");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kCapitalText), " 3400");
     EXPECT_FALSE(c("Posao_podloga").visible());
 }
 
@@ -168,12 +168,12 @@ TEST_F(Business, LeavingJailCostsFiftyOrTheLicence) {
     turnOf(2);
     g().JailTurns[1] = 3;
     g().JailLicence[1] = 1;
-    c("Picture1", 1).setJailText("# 2");
+    c("Picture1", 1).set(player_panel::kJailText, "# 2");
     business(1, 0, 6);
     EXPECT_EQ(g().JailTurns[1], 0);
     EXPECT_EQ(g().JailLicence[1], 0);
     EXPECT_EQ(g().Cash[1], 3500);
-    EXPECT_EQ(c("Picture1", 1).jailText(), "");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kJailText), "");
     EXPECT_EQ(c("Timer1").interval(), 0); // not his turn: free, but the token stays
     EXPECT_TRUE(c("Posao_podloga").visible());
 

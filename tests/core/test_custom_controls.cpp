@@ -6,6 +6,7 @@
 #include "controls/property_bag.h"
 #include "controls/skin_button.h"
 #include "window/control_table.h"
+#include "window/picture_stores.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -21,28 +22,31 @@ TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
         SCOPED_TRACE(p);
         Control& panel = form.get("Picture1", p);
         // Saved with only their colour and font: everything else is the panel's default.
-        EXPECT_EQ(panel.playerName(), "Label1");
-        EXPECT_EQ(panel.capitalText(), "Label2");
-        EXPECT_EQ(panel.jailText(), "#");
-        EXPECT_EQ(panel.menuTip() + panel.capitalTip() + panel.jailTip(), "");
+        EXPECT_EQ(panel.get(player_panel::kPlayerName), "Label1");
+        EXPECT_EQ(panel.get(player_panel::kCapitalText), "Label2");
+        EXPECT_EQ(panel.get(player_panel::kJailText), "#");
+        EXPECT_EQ(panel.get(player_panel::kMenuTip) + panel.get(player_panel::kCapitalTip) +
+                      panel.get(player_panel::kJailTip),
+                  "");
         EXPECT_FALSE(panel.enabled());
         EXPECT_TRUE(panel.picture().empty());
         EXPECT_EQ(panel.backColor(), kPlayerColours[p]);
         PropertyBag saved;
-        player_panel::save(panel, saved, Font{});
+        saveKeys(panel, saved, Font{});
         EXPECT_EQ(saved.keys(), std::vector<std::string>{"BackColor"}); // the host's font is not saved
 
         Control& token = form.get("Igracx", p - 1);
         EXPECT_EQ(token.picture(), (Picture{Store::Token, p}));
         EXPECT_FALSE(token.enabled());
         PropertyBag tokenSaved;
-        token::save(token, tokenSaved, Font{});
+        saveKeys(token, tokenSaved, Font{});
         EXPECT_EQ(tokenSaved.keys(), std::vector<std::string>{"Picture"});
     }
     Control& dice = form.get("Picture2");
     EXPECT_FALSE(dice.enabled());
-    EXPECT_TRUE(dice.picture().empty() && dice.firstDie().empty() && dice.secondDie().empty());
-    EXPECT_EQ(dice.currentName(), "");
+    EXPECT_TRUE(dice.picture().empty() && dice.get(dice_panel::kFirstDiePicture).empty() &&
+                dice.get(dice_panel::kSecondDiePicture).empty());
+    EXPECT_EQ(dice.get(dice_panel::kCurrentName), "");
 
     // The skinned buttons: only the three OK buttons saved a caption.
     for (const char* b : {"zatvok", "Prihvati_p", "Pocetak"})
@@ -56,73 +60,75 @@ TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
 
 TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
     Form form;
-    Control& a = form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
+    Control& a = form.add("Picture1", 1, player_panel::kKind, &form.root());
     player_panel::initNew(a, Font{});
-    EXPECT_EQ(a.jailText(), "# 3"); // a new panel, unlike a saved one without the key
+    EXPECT_EQ(a.get(player_panel::kJailText), "# 3"); // a new panel, unlike a saved one without the key
     EXPECT_EQ(a.backColor(), player_panel::kSystemWindow);
     Font big{"Tahoma", 12, true, false};
     a.setBackColor({1, 2, 3});
     a.setForeColor({4, 5, 6});
     a.setEnabled(true);
     a.setFont(big);
-    a.setBackStyle(1);
-    a.setBorderStyle(1);
+    a.set(kBackStyle, 1);
+    a.set(kBorderStyle, 1);
     a.setPicture({Store::Token, 3});
-    a.setCapitalText(" 2500");
-    a.setPlayerName(" Željko");
-    a.setCapitalTip("Total capital");
-    a.setMenuTip("Player's menu");
-    a.setJailTip("In jail");
-    a.setJailText("# 2");
+    a.set(player_panel::kCapitalText, " 2500");
+    a.set(player_panel::kPlayerName, " Željko");
+    a.set(player_panel::kCapitalTip, "Total capital");
+    a.set(player_panel::kMenuTip, "Player's menu");
+    a.set(player_panel::kJailTip, "In jail");
+    a.set(player_panel::kJailText, "# 2");
     PropertyBag saved;
-    player_panel::save(a, saved, Font{});
-    EXPECT_EQ(saved.keys(),
-              std::vector<std::string>(std::begin(player_panel::kKeys), std::end(player_panel::kKeys)));
+    saveKeys(a, saved, Font{});
+    EXPECT_EQ(saved.keys(), (std::vector<std::string>{"BackColor", "ForeColor", "Enabled", "Font",
+                                                      "BackStyle", "BorderStyle", "Picture", "Kapital_ll",
+                                                      "Imee", "t2", "t1", "t3", "jaile"}));
 
-    Control& b = form.add("Picture1", 2, Kind::PlayerPanel, &form.root());
-    player_panel::load(b, saved, Font{});
+    Control& b = form.add("Picture1", 2, player_panel::kKind, &form.root());
+    loadKeys(b, saved, Font{});
     EXPECT_EQ(b.backColor(), (Color{1, 2, 3}));
     EXPECT_EQ(b.foreColor(), (Color{4, 5, 6}));
     EXPECT_TRUE(b.enabled());
     EXPECT_EQ(b.font(), big);
-    EXPECT_EQ(b.backStyle() + b.borderStyle(), 2);
+    EXPECT_EQ(b.get(kBackStyle) + b.get(kBorderStyle), 2);
     EXPECT_EQ(b.picture(), (Picture{Store::Token, 3}));
-    EXPECT_EQ(b.capitalText() + b.playerName() + b.capitalTip() + b.menuTip() + b.jailTip() + b.jailText(),
+    EXPECT_EQ(b.get(player_panel::kCapitalText) + b.get(player_panel::kPlayerName) +
+                  b.get(player_panel::kCapitalTip) + b.get(player_panel::kMenuTip) +
+                  b.get(player_panel::kJailTip) + b.get(player_panel::kJailText),
               " 2500 ŽeljkoTotal capitalPlayer's menuIn jail# 2");
 }
 
 TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
     Form form;
-    Control& dice = form.add("Picture2", -1, Kind::DicePanel, &form.root());
+    Control& dice = form.add("Picture2", -1, dice_panel::kKind, &form.root());
     const Picture icon{Store::Token, 2}, other{Store::Token, 4}, die{Store::ZutaKocka, 5};
     // "Picture" comes after "Slika_tekucegg" and replaces it.
-    dice_panel::load(dice,
-                     PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
-                     Font{});
+    loadKeys(dice, PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
+             Font{});
     EXPECT_EQ(dice.picture(), other);
-    EXPECT_EQ(dice.firstDie(), die);
-    EXPECT_TRUE(dice.secondDie().empty());
-    dice_panel::load(dice, PropertyBag().set("Slika_tekucegg", icon).set("Ime_tekucegg", " Šime"), Font{});
+    EXPECT_EQ(dice.get(dice_panel::kFirstDiePicture), die);
+    EXPECT_TRUE(dice.get(dice_panel::kSecondDiePicture).empty());
+    loadKeys(dice, PropertyBag().set("Slika_tekucegg", icon).set("Ime_tekucegg", " Šime"), Font{});
     EXPECT_EQ(dice.picture(), icon);
-    EXPECT_EQ(dice.currentName(), " Šime");
-    EXPECT_TRUE(dice.firstDie().empty());
+    EXPECT_EQ(dice.get(dice_panel::kCurrentName), " Šime");
+    EXPECT_TRUE(dice.get(dice_panel::kFirstDiePicture).empty());
 
-    dice.setFirstDie(die);
+    dice.set(dice_panel::kFirstDiePicture, die);
     dice.setEnabled(true);
     PropertyBag saved;
-    dice_panel::save(dice, saved, Font{});
+    saveKeys(dice, saved, Font{});
     // The dice are never saved; the icon only under its own key.
     EXPECT_EQ(saved.keys(), (std::vector<std::string>{"Enabled", "Slika_tekucegg", "Ime_tekucegg"}));
 }
 
 TEST(PlayerPanel, ToolTipsOfThePanelsThreeItems) {
     Form form;
-    Control* panel = &form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
+    Control* panel = &form.add("Picture1", 1, player_panel::kKind, &form.root());
     panel->move(4450, 1875, 1680, 1005);
-    player_panel::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}), Font{});
-    panel->setMenuTip("Player's menu");
-    panel->setCapitalTip("Total capital");
-    panel->setJailTip("In jail");
+    loadKeys(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}), Font{});
+    panel->set(player_panel::kMenuTip, "Player's menu");
+    panel->set(player_panel::kCapitalTip, "Total capital");
+    panel->set(player_panel::kJailTip, "In jail");
     struct Case {
         double x, y;
         std::string tip;

@@ -16,7 +16,7 @@ TEST_F(DiceRoll, AnyOpenDebtRefusesTheRollOfEveryPlayerAndTouchesNothing) {
     EXPECT_EQ(message(), " Pay debts!");
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(v.Owner[7], kLanded);
-    EXPECT_TRUE(c("Picture2").firstDie().empty());
+    EXPECT_TRUE(c("Picture2").get(dice_panel::kFirstDiePicture).empty());
     EXPECT_EQ(fakes.random.script.size(), 2u); // the dice were not thrown
     EXPECT_EQ(v.DoublesCount, 0);
     EXPECT_EQ(c("Timer1").interval(), 0);
@@ -54,8 +54,8 @@ TEST_F(DiceRoll, ThrowShowsTheDiceAndArmsAForwardWalk) {
         EXPECT_EQ(v.DiceSum, k.a + k.b);
         EXPECT_EQ(v.Owner[9], 0);
         EXPECT_EQ(message(), "");
-        EXPECT_EQ(c("Picture2").firstDie(), (Picture{Store::ZutaKocka, k.a}));
-        EXPECT_EQ(c("Picture2").secondDie(), (Picture{Store::ZutaKocka, k.b}));
+        EXPECT_EQ(c("Picture2").get(dice_panel::kFirstDiePicture), (Picture{Store::ZutaKocka, k.a}));
+        EXPECT_EQ(c("Picture2").get(dice_panel::kSecondDiePicture), (Picture{Store::ZutaKocka, k.b}));
         EXPECT_EQ(c("Timer1").interval(), kWalkInterval);
         EXPECT_EQ(shown("Baci_kocke"), k.rollAgain);
         EXPECT_EQ(shown("Slijedeci"), !k.rollAgain);
@@ -87,7 +87,7 @@ TEST_F(DiceRoll, JailCounterOnARollFromTheJail) {
         v.JailTurns[1] = k.before;
         roll(k.a, k.b);
         EXPECT_EQ(v.JailTurns[1], k.after);
-        EXPECT_EQ(c("Picture1", 1).jailText(), k.mark);
+        EXPECT_EQ(c("Picture1", 1).get(player_panel::kJailText), k.mark);
         EXPECT_EQ(v.Position[1], k.position);
         EXPECT_EQ(tokenAt(1), (std::pair<double, double>(v.SlotX[1][k.position], v.SlotY[1][k.position])));
         EXPECT_EQ(shown("Baci_kocke"), k.rollAgain);
@@ -109,7 +109,7 @@ TEST_F(DiceRoll, ThirdDoublesWalkBackwardToTheJailWithoutTheBonus) {
     EXPECT_EQ(v.WalkPosition[1], 6);
     EXPECT_EQ(v.Position[1], 11);
     EXPECT_EQ(v.JailTurns[1], 4);
-    EXPECT_EQ(c("Picture1", 1).jailText(), "# 3");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kJailText), "# 3");
     EXPECT_EQ(message(), " To the jail! A player threw 3 times the same dices!");
     finishWalks(); // backward through 1, 40, ... 12
     EXPECT_EQ(tokenAt(1), (std::pair<double, double>(9698, 698)));
@@ -140,7 +140,7 @@ TEST_F(DiceRoll, TheGoToJailFieldInADoublesTurnLeavesOneRollFromTheJail) {
     ASSERT_EQ(v.DoublesCount, 2);
     press(3, 3);
     EXPECT_EQ(v.JailTurns[1], 4);
-    EXPECT_EQ(c("Picture1", 1).jailText(), "# 3");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kJailText), "# 3");
     EXPECT_EQ(message(), " To the jail! A player threw 3 times the same dices!");
     int waitsBefore = fakes.pump.waits;
     finishWalks();

@@ -24,11 +24,11 @@ TEST_F(GameEnd, ABankruptPaysPlayerCreditorsWithCapitalAndReturnsHisFields) {
     EXPECT_EQ(g().Bankrupt[1], 1);
     EXPECT_EQ(g().Cash[1], 0);
     EXPECT_EQ(g().Capital[1], 0);
-    EXPECT_EQ(c("Picture1", 1).capitalText(), " 0");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kCapitalText), " 0");
     EXPECT_FALSE(c("Picture1", 1).enabled());
     EXPECT_FALSE(c("Igracx", 0).visible());
     EXPECT_EQ(g().Cash[2], 2500 + 120);
-    EXPECT_EQ(c("Picture1", 2).capitalText(), " 2620");
+    EXPECT_EQ(c("Picture1", 2).get(player_panel::kCapitalText), " 2620");
     EXPECT_EQ(g().Cash[4], 0); // no capital: receives nothing
     for (int k = 0; k <= 4; ++k)
         EXPECT_EQ(debt[k][1], 0) << k;
@@ -186,7 +186,7 @@ TEST_F(PlayedGame, ThreePlayersTheLastJailTurnOfABankruptDoesNotHoldTheGame) {
     v.JailTurns[3] = 2;
     roll(1, 2);
     EXPECT_EQ(v.JailTurns[3], 1);
-    EXPECT_EQ(c("Picture1", 3).jailText(), "# 0");
+    EXPECT_EQ(c("Picture1", 3).get(player_panel::kJailText), "# 0");
     next();
     EXPECT_EQ(message(), " Player Player 3 has to go out from the jail!");
     business(3, 0, 5); // he gives up instead, and the turn passes at once

@@ -12,17 +12,17 @@ TEST_F(Handover, TheTurnPassesToTheNextPlayerNotBankrupt) {
     business(2, 0, 5); // player 2 goes bankrupt
     turnOf(1);
     g().DoublesCount = 2;
-    c("Picture2").setFirstDie({Store::ZutaKocka, 3});
-    c("Picture2").setSecondDie({Store::ZutaKocka, 4});
+    c("Picture2").set(dice_panel::kFirstDiePicture, {Store::ZutaKocka, 3});
+    c("Picture2").set(dice_panel::kSecondDiePicture, {Store::ZutaKocka, 4});
     g().Message(" something");
     openMenu(3);
     for (int expected : {3, 1, 3}) {
         next();
         EXPECT_EQ(g().CurrentPlayer, expected);
         EXPECT_EQ(c("Picture2").picture(), (Picture{Store::Token, expected}));
-        EXPECT_EQ(c("Picture2").currentName(), " Player " + std::to_string(expected));
-        EXPECT_TRUE(c("Picture2").firstDie().empty());
-        EXPECT_TRUE(c("Picture2").secondDie().empty());
+        EXPECT_EQ(c("Picture2").get(dice_panel::kCurrentName), " Player " + std::to_string(expected));
+        EXPECT_TRUE(c("Picture2").get(dice_panel::kFirstDiePicture).empty());
+        EXPECT_TRUE(c("Picture2").get(dice_panel::kSecondDiePicture).empty());
         EXPECT_EQ(g().DoublesCount, 0);
         EXPECT_TRUE(c("Baci_kocke").visible());
         EXPECT_FALSE(c("Slijedeci").visible());
@@ -77,8 +77,8 @@ TEST_F(Handover, DebtsArePaidInCreditorOrderAsFarAsCashCovers) {
     EXPECT_EQ(g().Debt[0][2], 200); // too big for the cash: skipped, the smaller one paid
     EXPECT_EQ(g().Debt[1][2], 0);
     EXPECT_EQ(g().Cash[1], 3100);
-    EXPECT_EQ(c("Picture1", 1).capitalText(), " 3100");
-    EXPECT_EQ(c("Picture1", 2).capitalText(), " 50");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kCapitalText), " 3100");
+    EXPECT_EQ(c("Picture1", 2).get(player_panel::kCapitalText), " 50");
     EXPECT_EQ(message(), "");
     // Paying opened the debtor's menu, showing what is left to pay.
     EXPECT_TRUE(c("Posao_podloga").visible());
@@ -96,7 +96,7 @@ TEST_F(Handover, ADebtToABankruptCreditorLeavesTheGame) {
     EXPECT_EQ(g().Capital[2], 2900);
     EXPECT_EQ(g().Cash[1], 0);
     EXPECT_EQ(g().Capital[1], 0);
-    EXPECT_EQ(c("Picture1", 1).capitalText(), " 0");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kCapitalText), " 0");
 }
 
 TEST_F(Handover, NoMenuOpensWhenADebtIsPaidWhileAWalkIsPending) {
@@ -131,7 +131,7 @@ TEST_F(Handover, ABankruptPlayerPassesTheTurnOnceTheDebtsArePaid) {
     EXPECT_EQ(g().CurrentPlayer, 2);
     EXPECT_TRUE(c("Baci_kocke").visible());
     EXPECT_FALSE(c("Slijedeci").visible());
-    EXPECT_EQ(c("Picture2").currentName(), " Player 2");
+    EXPECT_EQ(c("Picture2").get(dice_panel::kCurrentName), " Player 2");
 }
 
 TEST_F(Handover, ABankruptPlayerPassesTheTurnWhenTheLastDebtorGoesBankruptToo) {

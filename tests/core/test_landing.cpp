@@ -90,7 +90,7 @@ TEST_F(Landing, RentsAndTaxes) {
         const bool pays = before >= k.charge;
         EXPECT_EQ(cash(1), pays ? before - k.charge : before);
         EXPECT_EQ(v.Capital[1], cash(1) + holdings);
-        EXPECT_EQ(c("Picture1", 1).capitalText(), " " + std::to_string(cash(1) + holdings));
+        EXPECT_EQ(c("Picture1", 1).get(player_panel::kCapitalText), " " + std::to_string(cash(1) + holdings));
         EXPECT_EQ(cash(2), 3500 + (k.creditor == 2 && pays ? k.charge : 0));
         Money owed = 0;
         for (int cr = 0; cr <= 4; ++cr)
@@ -120,7 +120,7 @@ TEST_F(Landing, TheGoToJailFieldWalksTwentyFieldsBackToTheJail) {
     EXPECT_EQ(v.Position[1], 11);
     EXPECT_EQ(tokenAt(1), (std::pair<double, double>(9698, 698)));
     EXPECT_EQ(v.JailTurns[1], 4);
-    EXPECT_EQ(c("Picture1", 1).jailText(), "# 3");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kJailText), "# 3");
     EXPECT_EQ(cash(1), 3500);
     EXPECT_EQ(message(), " A policeman put a player in a jail.");
     EXPECT_EQ(v.Owner[11], kNotOwnable);

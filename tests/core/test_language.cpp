@@ -85,11 +85,11 @@ const std::string& read(const Control& c, Where w) {
     case Where::Text:
         return c.text();
     case Where::T1:
-        return c.menuTip();
+        return c.get(player_panel::kMenuTip);
     case Where::T2:
-        return c.capitalTip();
+        return c.get(player_panel::kCapitalTip);
     case Where::T3:
-        return c.jailTip();
+        return c.get(player_panel::kJailTip);
     }
     return c.caption();
 }
@@ -97,12 +97,15 @@ const std::string& read(const Control& c, Where w) {
 // Every text of a control the players can see or hover, with a name for the failure message.
 std::vector<std::pair<std::string, std::string>> textsOf(const Control& c) {
     std::vector<std::pair<std::string, std::string>> out = {
-        {"Caption", c.caption()}, {"Text", c.text()},
-        {"ToolTip", c.toolTip()}, {"t1", c.menuTip()},
-        {"t2", c.capitalTip()},   {"t3", c.jailTip()},
-        {"Imee", c.playerName()}, {"Kapital_ll", c.capitalText()},
-        {"jaile", c.jailText()},  {"Ime_tekucegg", c.currentName()},
+        {"Caption", c.caption()},
+        {"Text", c.text()},
+        {"ToolTip", c.toolTip()},
     };
+    // A custom control's own texts, under the names of its keys.
+    for (const SavedKey& k : c.keys())
+        if (const Value v = k.prop >= Prop::Own ? c.property(k.prop) : Value();
+            std::holds_alternative<std::string>(v))
+            out.push_back({k.name, std::get<std::string>(v)});
     for (const std::string& item : c.items())
         out.push_back({"List", item});
     return out;

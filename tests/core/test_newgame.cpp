@@ -64,8 +64,8 @@ TEST_F(GameSetup, StartOfPlayDealsTheCapitalAndShowsThePlayingControls) {
             if (!in) continue;
             EXPECT_EQ(v.Cash[p], capital);
             EXPECT_EQ(v.Capital[p], capital);
-            EXPECT_EQ(c("Picture1", p).capitalText(), " " + std::to_string(capital));
-            EXPECT_EQ(c("Picture1", p).jailText(), "");
+            EXPECT_EQ(c("Picture1", p).get(player_panel::kCapitalText), " " + std::to_string(capital));
+            EXPECT_EQ(c("Picture1", p).get(player_panel::kJailText), "");
             EXPECT_FALSE(c("Picture1", p).enabled()); // no menu before the first walk
             EXPECT_EQ(v.Position[p], 1);
         }
@@ -75,7 +75,7 @@ TEST_F(GameSetup, StartOfPlayDealsTheCapitalAndShowsThePlayingControls) {
         for (const char* shown : {"Picture2", "novaigra", "pomocic", "Baci_kocke", "Poruke"})
             EXPECT_TRUE(c(shown).visible()) << shown;
         EXPECT_FALSE(c("Slijedeci").visible());
-        EXPECT_EQ(c("Picture2").currentName(), " Player 1");
+        EXPECT_EQ(c("Picture2").get(dice_panel::kCurrentName), " Player 1");
         EXPECT_EQ(c("Picture2").picture(), (Picture{Store::Token, 1}));
         EXPECT_EQ(v.GameStarted, 1);
         EXPECT_EQ(v.CurrentPlayer, 1);
@@ -116,10 +116,10 @@ TEST_F(GameSetup, PanelNamesAreTrimmedWithOneLeadingBlankOrDefaulted) {
     form.typeText(c("Ime_ID", 4), "   ");
     form.selectListItem(c("Combo1"), 1); // the default name is the same in Croatian
     click("Pocetak");
-    EXPECT_EQ(c("Picture1", 1).playerName(), " Ana");
-    EXPECT_EQ(c("Picture1", 2).playerName(), " Đurđica");
-    EXPECT_EQ(c("Picture1", 3).playerName(), " Player 3");
-    EXPECT_EQ(c("Picture1", 4).playerName(), " Player 4");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kPlayerName), " Ana");
+    EXPECT_EQ(c("Picture1", 2).get(player_panel::kPlayerName), " Đurđica");
+    EXPECT_EQ(c("Picture1", 3).get(player_panel::kPlayerName), " Player 3");
+    EXPECT_EQ(c("Picture1", 4).get(player_panel::kPlayerName), " Player 4");
 }
 
 TEST_F(GameSetup, NameBoxesTakeEightCharactersNotBytes) {
@@ -161,7 +161,7 @@ TEST_F(GameSetup, APastedNameLosesItsControlCharactersBeforeTheCut) {
         form.typeText(box, k.pasted);
         EXPECT_EQ(box.text(), k.box);
         click("Pocetak");
-        EXPECT_EQ(c("Picture1", 1).playerName(), k.panel);
+        EXPECT_EQ(c("Picture1", 1).get(player_panel::kPlayerName), k.panel);
         game.reset();
         fakes.window.isShown = false;
     }

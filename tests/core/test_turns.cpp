@@ -212,7 +212,7 @@ TEST_F(ScriptedGame, FourPlayers) {
     });
     // clang-format on
     EXPECT_EQ(v.JailTurns[4], 3);
-    EXPECT_EQ(c("Picture1", 4).jailText(), "# 2");
+    EXPECT_EQ(c("Picture1", 4).get(player_panel::kJailText), "# 2");
     EXPECT_EQ(beeps(), 0);
 }
 

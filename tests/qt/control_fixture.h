@@ -4,10 +4,12 @@
 #pragma once
 
 #include "controls/property_bag.h"
+#include "controls/qt/custom_widgets.h"
 #include "ui/control.h"
-#include "window/control_table.h"
 #include "ui/qt/mirror.h"
 #include "ui/qt/pictures.h"
+#include "window/control_table.h"
+#include "window/picture_stores.h"
 
 #include <QImage>
 #include <QWidget>
@@ -37,7 +39,10 @@ class ControlFixture : public ::testing::Test {
 
     ControlFixture() {
         qt::registerFonts();
+        qt::registerCustomWidgets();
+        namePictures(); // the window's own pictures
         form.root().move(0, 0, kWindowSize, kWindowSize);
+        form.root().setBackColor(kLightGrey);
         centre = &form.add("Podloga", -1, Kind::PictureBox, &form.root());
         centre->move(1166, 1176, 8205, 8205);
         centre->setBackColor(kWhite); // as the window's centre area

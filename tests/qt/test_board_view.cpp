@@ -1,11 +1,7 @@
 // The painted board: the four strips at their places, the Croatian labels copied over them
 // without their key colour, the switch back to English leaving none of them behind, and
 // the per-field controls over the painting.
-#include "game/vendaria.h"
-#include "platform/fake/fakes.h"
-#include "window/control_table.h"
-#include "ui/qt/mirror.h"
-#include "ui/qt/pictures.h"
+#include "window_fixture.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -13,27 +9,17 @@
 namespace vz::test {
 namespace {
 
-class BoardView : public ::testing::Test {
+class BoardView : public WindowFixture {
   protected:
-    fake::FakePlatform fakes;
-    Form form;
-    std::unique_ptr<Vendaria> game;
-    std::unique_ptr<qt::Mirror> mirror;
-
     void start(int language) {
-        qt::registerFonts();
         fakes.settings.values["Settings/LangM"] = std::to_string(language);
-        BuildWindow(form);
-        game = std::make_unique<Vendaria>(form, fakes.platform());
-        mirror = std::make_unique<qt::Mirror>(form);
-        game->StartUp();
-        mirror->window()->show();
+        WindowFixture::start();
     }
-    QImage surface() const { return mirror->window()->surface().convertToFormat(QImage::Format_RGB32); }
+    QImage surface() const { return mirror().window()->surface().convertToFormat(QImage::Format_RGB32); }
     static QImage art(int dio) {
         return qt::artwork(QString("dio_%1").arg(dio), 1).convertToFormat(QImage::Format_RGB32);
     }
-    void switchTo(int language) { form.selectListItem(form.get("Combo1"), language); }
+    void switchTo(int language) { form().selectListItem(form().get("Combo1"), language); }
 };
 
 // The strips in window pixels: where each lies and its size.
@@ -104,17 +90,17 @@ TEST_F(BoardView, CroatianLabelsAreCopiedWithoutTheirKeyColour) {
 TEST_F(BoardView, SwitchingLanguagesLeavesNoLabelBehind) {
     start(0);
     const QImage english = surface();
-    const QImage englishOnScreen = mirror->window()->grab().toImage();
+    const QImage englishOnScreen = mirror().window()->grab().toImage();
     switchTo(1);
     const QImage croatian = surface();
     EXPECT_NE(croatian, english);
     switchTo(0);
     EXPECT_EQ(surface(), english);
-    EXPECT_EQ(mirror->window()->grab().toImage(), englishOnScreen);
+    EXPECT_EQ(mirror().window()->grab().toImage(), englishOnScreen);
     switchTo(1);
     EXPECT_EQ(surface(), croatian);
     // Only the full board is kept for a repaint: four strips, one picture and three labels.
-    EXPECT_EQ(form.surface().size(), 8u);
+    EXPECT_EQ(form().surface().size(), 8u);
 }
 
 TEST_F(BoardView, StartedInCroatianAndSwitchedToEnglishIsThePlainEnglishBoard) {
@@ -127,15 +113,15 @@ TEST_F(BoardView, StartedInCroatianAndSwitchedToEnglishIsThePlainEnglishBoard) {
 
 TEST_F(BoardView, FieldControlsLieOverThePainting) {
     start(0);
-    game->Owner[14] = 2;
-    game->Mortgaged[7] = 1;
-    game->Owner[7] = 1;
-    game->Buildings[14] = 5;
-    game->Buildings[2] = 3;
-    game->ShowOwnersAndMortgages();
-    game->ShowBuildings(14);
-    game->ShowBuildings(2);
-    const QImage seen = mirror->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    game().Owner[14] = 2;
+    game().Mortgaged[7] = 1;
+    game().Owner[7] = 1;
+    game().Buildings[14] = 5;
+    game().Buildings[2] = 3;
+    game().ShowOwnersAndMortgages();
+    game().ShowBuildings(14);
+    game().ShowBuildings(2);
+    const QImage seen = mirror().window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage board = surface();
     // Zastava(2) at 97, 48 (41 x 28): a thin black frame, the painted flag inside.
     EXPECT_EQ(QColor(seen.pixel(97, 60)), QColor(0, 0, 0));
@@ -151,7 +137,7 @@ TEST_F(BoardView, FieldControlsLieOverThePainting) {
     strip(QRect(97, 36, 41, 11), "objekti_h_3");
     // Owner and mortgage marks: framed, filled with their pictures.
     auto markCentre = [&](const char* name, int index) {
-        QWidget* mark = mirror->widget(name, index);
+        QWidget* mark = mirror().widget(name, index);
         return QColor(seen.pixel(mark->geometry().center()));
     };
     // (scaled smoothly into the frame: the colour, give or take the smoothing)

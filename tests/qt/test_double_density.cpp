@@ -21,12 +21,12 @@ TEST_F(DoubleDensity, SkinnedButtonsShowTheDoubleSizeSkinsRoundEndsWhole) {
     const QImage skin2 = qt::skinPicture(0, 2.0).convertToFormat(QImage::Format_RGB32);
     const QRgb key = qRgb(skin::kKey.r, skin::kKey.g, skin::kKey.b);
     // The help panel's OK and the roll button, raised.
-    Control& ok = form.add("zatvok", -1, Kind::SkinButton, centre);
+    Control& ok = form.add("zatvok", -1, skin::kKind, centre);
     ok.move(7230, 2955, 675, 375);
-    skin::load(ok, PropertyBag().set("Caption", "OK"));
-    Control& roll = form.add("Baci_kocke", -1, Kind::SkinButton, centre);
+    loadKeys(ok, PropertyBag().set("Caption", "OK"));
+    Control& roll = form.add("Baci_kocke", -1, skin::kKind, centre);
     roll.move(360, 2235, 1935, 375);
-    skin::load(roll, PropertyBag());
+    loadKeys(roll, PropertyBag());
     show();
     for (const Control* b : {&ok, &roll}) {
         SCOPED_TRACE(b->name());

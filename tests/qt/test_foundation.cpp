@@ -1,10 +1,6 @@
 // The Qt mirror builds every control of the window where the model puts it, keeps the
 // widgets in step, and turns clicks and typing into events on the model.
-#include "game/vendaria.h"
-#include "platform/fake/fakes.h"
-#include "window/control_table.h"
-#include "ui/qt/mirror.h"
-#include "ui/qt/pictures.h"
+#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,37 +15,25 @@
 namespace vz::test {
 namespace {
 
-class MirrorTest : public ::testing::Test {
+class MirrorTest : public WindowFixture {
   protected:
-    fake::FakePlatform fakes;
-    Form form;
-    std::unique_ptr<Vendaria> game;
-    std::unique_ptr<qt::Mirror> mirror;
-
-    void SetUp() override {
-        qt::registerFonts();
-        BuildWindow(form);
-        game = std::make_unique<Vendaria>(form, fakes.platform());
-        mirror = std::make_unique<qt::Mirror>(form);
-        game->StartUp();
-        mirror->window()->show();
-    }
-    QWidget* w(std::string_view name, int index = -1) { return mirror->widget(name, index); }
-    Control& c(std::string_view name, int index = -1) { return form.get(name, index); }
+    void SetUp() override { start(); }
+    QWidget* w(std::string_view name, int index = -1) { return mirror().widget(name, index); }
+    Control& c(std::string_view name, int index = -1) { return form().get(name, index); }
 };
 
 TEST_F(MirrorTest, EveryControlIsBuiltInItsParentAtItsPlace) {
-    QWidget* win = mirror->window();
+    QWidget* win = mirror().window();
     EXPECT_EQ(win->size(), QSize(703, 703));
     EXPECT_TRUE(win->windowFlags() & Qt::FramelessWindowHint);
     int checked = 0;
-    for (const auto& up : form.all()) {
+    for (const auto& up : form().all()) {
         const Control& ctl = *up;
         if (ctl.kind() == Kind::Form || ctl.kind() == Kind::Timer) continue;
         SCOPED_TRACE(ctl.fullName());
-        QWidget* widget = mirror->widget(ctl);
+        QWidget* widget = mirror().widget(ctl);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->parentWidget(), mirror->widget(*ctl.parent()));
+        EXPECT_EQ(widget->parentWidget(), mirror().widget(*ctl.parent()));
         EXPECT_EQ(widget->geometry(), QRect(qRound(ctl.left() / 15), qRound(ctl.top() / 15),
                                             qRound(ctl.width() / 15), qRound(ctl.height() / 15)));
         EXPECT_EQ(widget->isVisibleTo(widget->parentWidget()), ctl.visible());
@@ -74,7 +58,7 @@ TEST_F(MirrorTest, WidgetsFollowTheModel) {
     EXPECT_TRUE(w("Posao_podloga")->isVisible());
     c("Posao_op", 3).setEnabled(false);
     EXPECT_FALSE(w("Posao_op", 3)->isEnabled());
-    c("Zastava", 2).setToolTip(game->FieldName[2]);
+    c("Zastava", 2).setToolTip(game().FieldName[2]);
     EXPECT_EQ(w("Zastava", 2)->toolTip(), "Haiti       ");
     EXPECT_EQ(static_cast<QComboBox*>(w("Combo1"))->count(), 2);
     EXPECT_EQ(static_cast<QComboBox*>(w("Combo1"))->currentText(), "English");
@@ -83,7 +67,7 @@ TEST_F(MirrorTest, WidgetsFollowTheModel) {
 
 TEST_F(MirrorTest, ClicksAndTypingReachTheModel) {
     QTest::mouseClick(w("Odabir", 4), Qt::LeftButton);
-    EXPECT_EQ(game->PlayerCount, 4);
+    EXPECT_EQ(game().PlayerCount, 4);
     EXPECT_TRUE(w("Ime_ID", 4)->isVisible());
     EXPECT_FALSE(static_cast<QRadioButton*>(w("Odabir", 2))->isChecked());
 
@@ -98,7 +82,7 @@ TEST_F(MirrorTest, ClicksAndTypingReachTheModel) {
         QApplication::sendEvent(name, &press);
     }
     EXPECT_EQ(c("Ime_ID", 1).text(), "Đurđica");
-    EXPECT_EQ(game->NameEditState, 2);
+    EXPECT_EQ(game().NameEditState, 2);
 
     QTest::mouseClick(w("pravila"), Qt::LeftButton);
     EXPECT_TRUE(c("pravila").value());
@@ -109,8 +93,8 @@ TEST_F(MirrorTest, ClicksAndTypingReachTheModel) {
     EXPECT_TRUE(w("Picture2")->isVisible());
     EXPECT_TRUE(w("Baci_kocke")->isVisible());
     EXPECT_FALSE(w("Picture3")->isVisible());
-    EXPECT_EQ(c("Picture1", 1).playerName(), " Đurđica");
-    EXPECT_EQ(c("Picture1", 4).capitalText(), " 2500");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kPlayerName), " Đurđica");
+    EXPECT_EQ(c("Picture1", 4).get(player_panel::kCapitalText), " 2500");
     EXPECT_TRUE(c("pravila").value()); // the rule stays chosen for the game
 
     // The help button shows the help panel, its OK hides it again.
@@ -127,7 +111,7 @@ TEST_F(MirrorTest, TitleStripDragAndTheLanguageList) {
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(strip, &move);
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(50, 30));
-    EXPECT_FALSE(game->Dragging);
+    EXPECT_FALSE(game().Dragging);
     EXPECT_DOUBLE_EQ(fakes.window.l, 2407.5 + 30 * 15);
     EXPECT_DOUBLE_EQ(fakes.window.t, 97.5 + 20 * 15);
 
@@ -185,10 +169,10 @@ TEST_F(MirrorTest, AFullBoxTakesNoMoreLetters) {
 TEST_F(MirrorTest, ARightClickDuringATitleStripDragEndsIt) {
     QWidget* strip = w("um");
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(20, 10));
-    ASSERT_TRUE(game->Dragging);
+    ASSERT_TRUE(game().Dragging);
     QTest::mousePress(strip, Qt::RightButton, {}, QPoint(22, 10));
     QTest::mouseRelease(strip, Qt::RightButton, {}, QPoint(22, 10));
-    EXPECT_FALSE(game->Dragging);
+    EXPECT_FALSE(game().Dragging);
     const double left = fakes.window.l;
     QMouseEvent move(QEvent::MouseMove, QPointF(80, 30), strip->mapToGlobal(QPointF(80, 30)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);

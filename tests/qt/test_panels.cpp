@@ -16,16 +16,15 @@ class Panels : public ControlFixture {
     Control* dice = nullptr;
 
     Panels() {
-        panel = &form.add("Picture1", 1, Kind::PlayerPanel, &form.root());
+        panel = &form.add("Picture1", 1, player_panel::kKind, &form.root());
         panel->move(4450, 1875, 1680, 1005);
-        player_panel::load(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}),
-                           Font{});
+        loadKeys(*panel, PropertyBag().set("BackColor", kPlayerColours[1]).set("Font", Font{}), Font{});
         panel->setPicture({Store::Token, 1});
-        dice = &form.add("Picture2", -1, Kind::DicePanel, centre);
+        dice = &form.add("Picture2", -1, dice_panel::kKind, centre);
         dice->move(90, 690, 2475, 2115);
-        dice_panel::load(*dice, PropertyBag().set("BackColor", kSilver), Font{});
+        loadKeys(*dice, PropertyBag().set("BackColor", kSilver), Font{});
         dice->setPicture({Store::Token, 1});
-        dice->setFirstDie({Store::ZutaKocka, 3});
+        dice->set(dice_panel::kFirstDiePicture, {Store::ZutaKocka, 3});
         show();
     }
     QPoint onPicture() const { return QPoint(14, 14); } // Slika_ID1: 120, 120 (320 x 315)
@@ -52,12 +51,12 @@ TEST_F(Panels, PlayerPanelClicksOnlyOnItsPictureAndOnlyWhileEnabled) {
 }
 
 TEST_F(Panels, StoredOnlyValuesChangeNothingOnTheScreen) {
-    panel->setPlayerName(" Đurđica");
-    panel->setCapitalText(" 2500");
+    panel->set(player_panel::kPlayerName, " Đurđica");
+    panel->set(player_panel::kCapitalText, " 2500");
     const QImage panelBefore = seen(*panel), diceBefore = seen(*dice);
     panel->setForeColor({255, 0, 0});
     panel->setFont(Font{"Tahoma", 14, true, true});
-    panel->setBackStyle(1);
+    panel->set(kBackStyle, 1);
     dice->setEnabled(true);
     dice->setBackColor({0, 0, 255});
     dice->setFont(Font{"Tahoma", 14, true, true});
@@ -65,7 +64,7 @@ TEST_F(Panels, StoredOnlyValuesChangeNothingOnTheScreen) {
     EXPECT_EQ(seen(*dice), diceBefore);
     EXPECT_TRUE(dice->enabled());
     // What the panel shows does change it.
-    panel->setJailText("# 1");
+    panel->set(player_panel::kJailText, "# 1");
     EXPECT_NE(seen(*panel), panelBefore);
 }
 
@@ -93,15 +92,15 @@ TEST_F(Panels, FillShapesCoverTheWholeControlWhateverItsSize) {
     check(*dice, QColor(192, 192, 192));
     EXPECT_EQ(seen(*dice).copy(48, 72, 24, 24), dieBefore);
     // Clearing a die leaves its place to the fill.
-    dice->setFirstDie({});
+    dice->set(dice_panel::kFirstDiePicture, {});
     EXPECT_EQ(QColor(seen(*dice).pixel(60, 84)), QColor(192, 192, 192));
 }
 
 TEST_F(Panels, PlayerPanelShowsItsTextsAndClipsTheCapitalAtItsEdge) {
     // A capital long enough to run past the panel's right edge (kapital_l is 1215 wide
     // from 525, the panel 1680).
-    panel->setCapitalText(" -1234567890123");
-    panel->setJailText("# 2");
+    panel->set(player_panel::kCapitalText, " -1234567890123");
+    panel->set(player_panel::kJailText, "# 2");
     const QImage img = seen(*panel);
     auto count = [&](QRect r, auto&& pred) {
         int n = 0;

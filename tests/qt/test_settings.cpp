@@ -1,11 +1,10 @@
 // The language choice in the real per-user settings store, the user's language from QLocale,
 // and the switch made through the real list widget.
-#include "game/vendaria.h"
+#include "app/game_window.h"
 #include "lang/locale.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_platform.h"
 #include "window/control_table.h"
-#include "ui/qt/mirror.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -142,12 +141,11 @@ TEST_F(SettingsStore, ADamagedFileMeansEnglishAndTheSwitchWritesItAfresh) {
 
 TEST_F(SettingsStore, TheListWidgetSwitchesTheWholeWindow) {
     fakes.locale.language = "Croatian";
-    Form form;
-    BuildWindow(form);
-    Vendaria v(form, platform());
-    qt::Mirror mirror(form);
-    v.StartUp();
-    mirror.window()->show();
+    GameWindow window(platform());
+    window.startUp();
+    Form& form = window.form;
+    Vendaria& v = window.game;
+    qt::Mirror& mirror = window.mirror;
 
     auto* list = qobject_cast<QComboBox*>(mirror.widget("Combo1"));
     ASSERT_NE(list, nullptr);

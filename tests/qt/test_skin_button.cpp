@@ -21,12 +21,12 @@ class SkinButton : public ControlFixture {
     SkinButton() {
         // As the window saves them: the roll button without saved values, the help
         // panel's OK with its caption; both placed 375 twips high.
-        roll = &form.add("Baci_kocke", -1, Kind::SkinButton, centre);
+        roll = &form.add("Baci_kocke", -1, skin::kKind, centre);
         roll->move(360, 2235, 1935, 375);
-        skin::load(*roll, PropertyBag());
-        ok = &form.add("zatvok", -1, Kind::SkinButton, centre);
+        loadKeys(*roll, PropertyBag());
+        ok = &form.add("zatvok", -1, skin::kKind, centre);
         ok->move(7230, 2955, 675, 375);
-        skin::load(*ok, PropertyBag().set("Caption", "OK"));
+        loadKeys(*ok, PropertyBag().set("Caption", "OK"));
         show();
     }
     qt::SkinButtonWidget* widget(const Control& c) const { return static_cast<qt::SkinButtonWidget*>(w(c)); }
@@ -38,17 +38,17 @@ TEST_F(SkinButton, SavedKeysAndTheHeightOfTheFirstPaint) {
     EXPECT_EQ(ok->caption(), "OK");
     for (Control* b : {roll, ok}) {
         EXPECT_TRUE(b->enabled()); // a missing "Enabled" counts as true
-        EXPECT_EQ(b->skinIndex(), 0);
+        EXPECT_EQ(b->get(skin::kSkinIndex), 0);
         EXPECT_EQ(b->height(), 360);
-        EXPECT_FALSE(b->face().sunken);
+        EXPECT_FALSE(skin::face(*b).sunken);
         EXPECT_EQ(w(*b)->height(), 24);
     }
     PropertyBag saved;
-    skin::save(*ok, saved);
+    saveKeys(*ok, saved);
     EXPECT_EQ(saved.keys(), std::vector<std::string>{"Caption"});
     ok->setEnabled(false);
-    ok->setSkinIndex(1);
-    skin::save(*ok, saved);
+    ok->set(skin::kSkinIndex, 1);
+    saveKeys(*ok, saved);
     EXPECT_EQ(saved.keys(), (std::vector<std::string>{"Caption", "Enabled", "indb"}));
     EXPECT_FALSE(saved.read("Enabled", true));
 }
@@ -95,7 +95,7 @@ TEST_F(SkinButton, ASkinOfTheKeyColourAloneGivesAnInvisibleUnclickableButton) {
     magenta.fill(QColor(255, 0, 255));
     ASSERT_TRUE(magenta.save(dir.filePath("skin_1.png")));
     qt::setArtworkDirectory(dir.path());
-    roll->setSkinIndex(1);
+    roll->set(skin::kSkinIndex, 1);
     skin::refresh(*roll);
     qt::setArtworkDirectory({});
     QWidget* button = w(*roll);
@@ -168,11 +168,11 @@ TEST_F(SkinButton, MouseButtonsPressesAndReleases) {
             }
             }
             if (i == 0) {
-                EXPECT_EQ(roll->face().sunken, k.sunkenAfterFirstStep);
+                EXPECT_EQ(skin::face(*roll).sunken, k.sunkenAfterFirstStep);
             }
         }
         EXPECT_EQ(sink.clicks.size(), static_cast<std::size_t>(k.clicks));
-        EXPECT_FALSE(roll->face().sunken);
+        EXPECT_FALSE(skin::face(*roll).sunken);
         EXPECT_TRUE(roll->enabled());
     }
 }
@@ -211,11 +211,11 @@ TEST_F(SkinButton, ClickRunsWhileTheButtonIsDisabledAndItsOwnEnabledDoesNotSurvi
 
 TEST_F(SkinButton, ADisabledOrVanishedButtonRaisesNothing) {
     roll->setEnabled(false);
-    const int paints = roll->face().paints;
+    const int paints = skin::face(*roll).paints;
     QTest::mouseClick(w(*roll), Qt::LeftButton, {}, middle(*roll));
     form.click(*roll);
     EXPECT_TRUE(sink.clicks.empty());
-    EXPECT_EQ(roll->face().paints, paints); // no sunken look either
+    EXPECT_EQ(skin::face(*roll).paints, paints); // no sunken look either
     roll->setEnabled(true);
 
     // Disabled or hidden while held: the press is given up and the button stands raised.
@@ -227,36 +227,36 @@ TEST_F(SkinButton, ADisabledOrVanishedButtonRaisesNothing) {
     roll->setVisible(false);
     form.mouseUp(*roll, MouseButton::Left, 300, 150);
     EXPECT_TRUE(sink.clicks.empty());
-    EXPECT_FALSE(roll->face().sunken);
+    EXPECT_FALSE(skin::face(*roll).sunken);
 }
 
 TEST_F(SkinButton, WritingIndbDoesNotRepaintReadingItDoes) {
-    const int paints = roll->face().paints;
-    roll->setSkinIndex(1);
-    EXPECT_EQ(roll->face().paints, paints);
-    EXPECT_EQ(roll->face().skin, 0);
+    const int paints = skin::face(*roll).paints;
+    roll->set(skin::kSkinIndex, 1);
+    EXPECT_EQ(skin::face(*roll).paints, paints);
+    EXPECT_EQ(skin::face(*roll).skin, 0);
     EXPECT_EQ(roll->foreColor(), (Color{0, 0, 0}));
     EXPECT_EQ(skin::readIndb(*roll), 1);
-    EXPECT_EQ(roll->face().paints, paints + 1);
-    EXPECT_EQ(roll->face().skin, 1);
+    EXPECT_EQ(skin::face(*roll).paints, paints + 1);
+    EXPECT_EQ(skin::face(*roll).skin, 1);
     EXPECT_EQ(roll->foreColor(), skin::kSkin1Caption); // and it stays so
-    roll->setSkinIndex(0);
+    roll->set(skin::kSkinIndex, 0);
     skin::refresh(*roll);
     EXPECT_EQ(roll->foreColor(), skin::kSkin1Caption);
 
     // A caption is shown at once, without a repaint of the picture.
-    const int before = roll->face().paints;
+    const int before = skin::face(*roll).paints;
     const QImage was = seen(*roll);
     roll->setCaption("Baci kockice");
-    EXPECT_EQ(roll->face().paints, before);
+    EXPECT_EQ(skin::face(*roll).paints, before);
     EXPECT_NE(seen(*roll), was);
 }
 
 TEST_F(SkinButton, EveryResizeRepaintsAtTheFixedHeight) {
-    const int paints = roll->face().paints;
+    const int paints = skin::face(*roll).paints;
     roll->move(roll->left(), roll->top(), 1095, 600);
     EXPECT_EQ(roll->height(), 360);
-    EXPECT_GT(roll->face().paints, paints);
+    EXPECT_GT(skin::face(*roll).paints, paints);
     EXPECT_EQ(w(*roll)->size(), QSize(73, 24));
     EXPECT_EQ(widget(*roll)->surface().width(), 73);
 }

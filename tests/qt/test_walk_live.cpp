@@ -1,11 +1,9 @@
 // A real walk in the real window: the Qt event pump waits out each step in the event loop,
 // so the window stays responsive while a token walks — the title strip drags the window,
 // a click on an owner mark shows the field's information — and the walk is not disturbed.
-#include "game/vendaria.h"
+#include "app/game_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_platform.h"
-#include "window/control_table.h"
-#include "ui/qt/mirror.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -23,12 +21,11 @@ TEST(LiveWalk, TheWindowAnswersWhileATokenWalks) {
     platform.clock = &clock; // real time and the real event loop; the rest stays fake
     platform.pump = &pump;
 
-    Form form;
-    BuildWindow(form);
-    Vendaria game(form, platform);
-    qt::Mirror mirror(form);
-    game.StartUp();
-    mirror.window()->show();
+    GameWindow window(platform);
+    window.startUp();
+    Form& form = window.form;
+    Vendaria& game = window.game;
+    qt::Mirror& mirror = window.mirror;
     form.click(form.get("Pocetak"));
     ASSERT_TRUE(form.get("Picture2").visible());
 

@@ -7,14 +7,14 @@
 //
 // Geometry is in window pixels at 1x (15 twips to a pixel). What kind each field is, its colour
 // group, price and tax, and the marks, building strips and click areas of the ownable fields (in
-// twips) come from the game's own board tables (game/board_data.h); the field borders are chosen so
-// that every mark lies inside its own field.
+// twips) come from the game's own tables (board/board_data.h, window/field_places.h); the field borders are
+// chosen so that every mark lies inside its own field.
 #include "board.h"
 
 #include "canvas.h"
 
-#include "board/board_data.h"
 #include "platform/twips.h"
+#include "window/field_places.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -61,6 +61,7 @@ QColor groupColour(int group) {
 }
 
 namespace board = vz::board;
+namespace layout = vz::layout;
 
 // How a field is drawn: the game's kind of field, with the two taxes told apart and the four
 // corners alike.
@@ -147,15 +148,15 @@ const Field kFields[41] = {
 };
 
 // The window's controls over an ownable field; none over the others.
-const board::FieldControls* controlsOf(int field) {
-    for (const board::FieldControls& c : board::kFieldControls)
+const layout::FieldControls* controlsOf(int field) {
+    for (const layout::FieldControls& c : layout::kFieldControls)
         if (c.field == field) return &c;
     return nullptr;
 }
 
 // A control's rectangle in twips, in pixels of a picture drawn at `scale`. Edges are rounded one
 // by one, so neighbouring controls keep their distance at every scale.
-QRect twipsRect(const board::Place& t, int scale) {
+QRect twipsRect(const layout::Place& t, int scale) {
     const int l = int(std::lround(t.left * scale / vz::kTwipsPerPixel));
     const int top = int(std::lround(t.top * scale / vz::kTwipsPerPixel));
     const int r = int(std::lround((t.left + t.width) * scale / vz::kTwipsPerPixel));
@@ -480,7 +481,7 @@ void drawInnerPicture(QPainter& p, const Field& fd, const FieldPlace& pl, int sc
 }
 
 void drawOwnable(QPainter& p, const Field& fd, const FieldPlace& pl, int scale) {
-    const board::FieldControls* c = controlsOf(fd.number);
+    const layout::FieldControls* c = controlsOf(fd.number);
     if (!c) return;
     drawMark(p, twipsRect(c->owner, scale), scale);
     drawMark(p, twipsRect(c->mortgage, scale), scale);

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
             vz::snapshot::Scene scene(li);
             state.setUp(scene);
             QApplication::processEvents();
-            QPixmap shot = scene.mirror->window()->grab();
+            QPixmap shot = scene.window.mirror.window()->grab();
             QString file =
                 QString("%1/%2_%3%4.png").arg(out, li ? "hr" : "en", state.name, scale == 2 ? "@2x" : "");
             if (!shot.save(file)) {

@@ -3,24 +3,22 @@
 // players' clicks.
 #include "tools/snapshot/states.h"
 
-#include "window/control_table.h"
-
 #include <QApplication>
 
 namespace vz::snapshot {
 
-Scene::Scene(int language) {
+namespace {
+
+// The fakes with the language chosen, as the window is built on them.
+Platform inLanguage(fake::FakePlatform& fakes, int language) {
     fakes.settings.values["Settings/LangM"] = std::to_string(language);
-    BuildWindow(form);
-    game = std::make_unique<Vendaria>(form, fakes.platform());
-    mirror = std::make_unique<qt::Mirror>(form);
-    game->StartUp();
-    mirror->window()->show();
+    return fakes.platform();
 }
 
-Scene::~Scene() {
-    mirror.reset();
-    game.reset();
+} // namespace
+
+Scene::Scene(int language) : window(inLanguage(fakes, language)) {
+    window.startUp();
 }
 
 namespace {
@@ -57,8 +55,8 @@ void placeToken(Scene& s, int p, int f) {
 
 void showDice(Scene& s, int a, int b) {
     Control& dice = s.c("Picture2");
-    dice.setFirstDie(s.c("Zuta_kocka", a).picture());
-    dice.setSecondDie(s.c("Zuta_kocka", b).picture());
+    dice.set(dice_panel::kFirstDiePicture, s.c("Zuta_kocka", a).picture());
+    dice.set(dice_panel::kSecondDiePicture, s.c("Zuta_kocka", b).picture());
 }
 
 void setCapital(Scene& s, int p, long long v) {

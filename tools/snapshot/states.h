@@ -4,11 +4,9 @@
 // panel, the business panel, the help panel, jail marks and dice.
 #pragma once
 
-#include "game/vendaria.h"
+#include "app/game_window.h"
 #include "platform/fake/fakes.h"
-#include "ui/qt/mirror.h"
 
-#include <memory>
 #include <vector>
 
 namespace vz::snapshot {
@@ -17,14 +15,12 @@ namespace vz::snapshot {
 class Scene {
   public:
     explicit Scene(int language);
-    ~Scene();
 
     fake::FakePlatform fakes;
-    Form form;
-    std::unique_ptr<Vendaria> game;
-    std::unique_ptr<qt::Mirror> mirror;
+    GameWindow window;
+    Form& form = window.form;
 
-    Vendaria& g() { return *game; }
+    Vendaria& g() { return window.game; }
     Control& c(std::string_view name, int index = -1) { return form.get(name, index); }
 };
 

@@ -1,11 +1,27 @@
 // mirror.cpp: makes the views of the controls and passes the model's changes on to them.
 #include "ui/qt/mirror.h"
 
-#include "controls/qt/custom_widgets.h"
 #include "ui/qt/input_widgets.h"
 #include "ui/qt/widgets.h"
 
+#include <array>
+#include <stdexcept>
+
 namespace vz::qt {
+
+namespace {
+
+// By kind; a kind with none is made by the mirror itself.
+std::array<ViewMaker, 256>& makers() {
+    static std::array<ViewMaker, 256> table{};
+    return table;
+}
+
+} // namespace
+
+void registerViewMaker(Kind k, ViewMaker make) {
+    makers()[static_cast<std::size_t>(k)] = make;
+}
 
 Mirror::Mirror(Form& form) : form_(form) {
     window_ = new WindowWidget(form_);
@@ -57,14 +73,11 @@ ControlView* Mirror::create(Control& c, QWidget* parent) {
         return new ListWidget(c, parent);
     case Kind::Timer:
         return new TimerView(c, this);
-    case Kind::PlayerPanel:
-    case Kind::DicePanel:
-    case Kind::Token:
-    case Kind::SkinButton:
-    case Kind::Form:
+    default:
         break;
     }
-    return createCustomWidget(c, parent);
+    if (ViewMaker make = makers()[static_cast<std::size_t>(c.kind())]) return make(c, parent);
+    throw std::logic_error("no view for the kind of " + c.fullName());
 }
 
 void Mirror::propertyChanged(Control& c, Prop p) {

@@ -1,8 +1,6 @@
 // pictures.cpp: artwork lookup and fonts.
 #include "ui/qt/pictures.h"
 
-#include "window/picture_stores.h"
-
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -17,15 +15,9 @@ QString g_family = "Tahoma";
 } // namespace
 
 QString pictureName(const Picture& p) {
-    if (p.empty()) return {};
-    const QString stem = storeNames(p.store).fileStem;
-    if (p.store == Store::Title) {
-        const QString piece = titlePieceName(p.index);
-        return piece.isEmpty() ? QString() : stem + piece;
-    }
-    // Index 0 of the building strips is the empty picture.
-    if ((p.store == Store::ObjektiH || p.store == Store::ObjektiV) && p.index == 0) return {};
-    return stem + QString::number(p.index);
+    // The window's layout names its pictures; a model that names none shows placeholders.
+    const auto file = pictureNames().file;
+    return file ? QString::fromStdString(file(p)) : QString();
 }
 
 namespace {

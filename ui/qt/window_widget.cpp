@@ -1,7 +1,6 @@
 // window_widget.cpp: the main window and the board surface painted on it.
 #include "ui/qt/window_widget.h"
 
-#include "window/control_table.h"
 #include "ui/qt/control_view.h"
 #include "ui/qt/pictures.h"
 
@@ -14,7 +13,7 @@ namespace vz::qt {
 
 WindowWidget::WindowWidget(Form& form) : QWidget(nullptr), form_(form) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFixedSize(px(kWindowSize), px(kWindowSize));
+    setFixedSize(px(form_.root().width()), px(form_.root().height()));
     setCursor(handCursor(devicePixelRatioF()));
 }
 
@@ -52,7 +51,7 @@ QRectF targetOf(const PaintOp& op) {
 } // namespace
 
 void WindowWidget::paintSurface(QPainter& p, const QRect& clip) const {
-    p.fillRect(clip, toQColor(kLightGrey));
+    p.fillRect(clip, toQColor(form_.root().backColor()));
     const qreal dpr = surfaceRatio();
     for (const PaintOp& op : form_.surface()) {
         // Pictures are copied unscaled: the sizes of the board strips equal their natural

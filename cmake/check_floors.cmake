@@ -1,0 +1,36 @@
+# Fails when a file of the game's own folders includes one from a floor above its own. The
+# floors, from the ground up (the README draws them): the platform interfaces, the board's
+# fixed facts, the texts, the generic control model, the custom controls, this window's layout,
+# the game, and the program's front door. A folder may include its own floor and the floors
+# below it; a file outside a `qt/` folder includes none inside one (the Qt side stands on the
+# core, never the other way round), but for the front door, which assembles both. Tests,
+# benchmarks and tools may include everything.
+set(floors platform board lang ui controls window game app)
+
+set(files "")
+foreach(folder ${floors})
+    file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+    list(APPEND files ${found})
+endforeach()
+set(faults "")
+foreach(f ${files})
+    string(REGEX MATCH "^[^/]+" folder "${f}")
+    list(FIND floors "${folder}" floor)
+    if(floor LESS 0)
+        continue()
+    endif()
+    file(STRINGS ${ROOT}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
+    foreach(line ${includes})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
+        string(REGEX MATCH "^[^/]+" to "${target}")
+        list(FIND floors "${to}" toFloor)
+        if(toFloor GREATER floor)
+            string(APPEND faults "\n  ${f} includes ${target}: ${to}/ is a floor above ${folder}/")
+        elseif(NOT folder STREQUAL "app" AND NOT f MATCHES "/qt/" AND target MATCHES "/qt/")
+            string(APPEND faults "\n  ${f} includes ${target}: the core includes no Qt side")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "An include runs up a floor:${faults}")
+endif()
