@@ -66,7 +66,7 @@ vz_check_format() {
         fi
     fi
     local files
-    files=$(cd "$VZ_ROOT" && find app bench controls game lang platform tests tools ui \
+    files=$(cd "$VZ_ROOT" && find app bench board controls game lang platform tests tools ui window \
         -name node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
     (cd "$VZ_ROOT" && echo "$files" | xargs "$VZ_FORMAT_TOOL" --dry-run --Werror) || {
         echo "Some C++ files are not formatted: run $VZ_FORMAT_TOOL -i on them." >&2

@@ -1,0 +1,22 @@
+# Runs the floor check on a small tree with three faults among sound includes, and fails
+# unless the check fails naming exactly those three.
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${TREE} -P ${CHECK}
+    RESULT_VARIABLE result ERROR_VARIABLE out OUTPUT_VARIABLE out)
+if(result EQUAL 0)
+    message(FATAL_ERROR "the floor check passed a tree with upward includes")
+endif()
+set(expected
+    "board/fields.h includes lang/texts.h: lang/ is a floor above board/"
+    "ui/qt/mirror.cpp includes controls/qt/widget.h: controls/ is a floor above ui/"
+    "game/rules.cpp includes ui/qt/mirror.h: the core includes no Qt side")
+foreach(fault ${expected})
+    string(FIND "${out}" "${fault}" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the floor check did not name \"${fault}\":\n${out}")
+    endif()
+endforeach()
+string(REGEX MATCHALL "\n  [^\n]+ includes " named "${out}")
+list(LENGTH named count)
+if(NOT count EQUAL 3)
+    message(FATAL_ERROR "the floor check named ${count} faults, not 3:\n${out}")
+endif()

@@ -1,0 +1,3 @@
+// The rules reaching into the Qt side.
+#include "ui/qt/mirror.h"
+#include "window/layout.h"

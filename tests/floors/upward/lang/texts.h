@@ -1,0 +1,3 @@
+// A floor including one below it, as it may.
+#pragma once
+#include "board/fields.h"
