@@ -5,9 +5,12 @@
 #include "controls/player_panel.h"
 #include "controls/property_bag.h"
 #include "controls/skin_button.h"
+#include "ui/trace.h"
 #include "window/control_table.h"
 #include "window/picture_stores.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -119,6 +122,44 @@ TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
     saveKeys(dice, saved, Font{});
     // The dice are never saved; the icon only under its own key.
     EXPECT_EQ(saved.keys(), (std::vector<std::string>{"Enabled", "Slika_tekucegg", "Ime_tekucegg"}));
+}
+
+// The trace names a custom control's own properties by its saved keys, and writes the values a
+// game's course shows; the tooltips and the skin index it names alone.
+TEST(SavedData, TheTraceNamesTheCustomPropertiesByTheirKeys) {
+    Form form;
+    BuildWindow(form);
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    ASSERT_NE(out, nullptr);
+    TraceObserver trace(out);
+    form.addObserver(&trace);
+    Control& panel = form.get("Picture1", 2);
+    panel.set(player_panel::kPlayerName, " Ana");
+    panel.set(player_panel::kCapitalText, " 3500");
+    panel.set(player_panel::kJailText, "# 2");
+    panel.set(player_panel::kMenuTip, "Player's menu");
+    panel.set(kBackStyle, 1);
+    Control& dice = form.get("Picture2");
+    dice.set(dice_panel::kCurrentName, " Ana");
+    dice.set(dice_panel::kFirstDiePicture, form.get("Zuta_kocka", 3).picture());
+    Control& roll = form.get("Baci_kocke");
+    roll.set(skin::kSkinIndex, 1);
+    form.mouseDown(roll, MouseButton::Left, 10, 10);
+    form.removeObserver(&trace);
+    std::fclose(out);
+    const std::string lines(text, size);
+    std::free(text);
+    EXPECT_EQ(lines, "Picture1(2).Imee= Ana\n"
+                     "Picture1(2).Kapital_ll= 3500\n"
+                     "Picture1(2).jaile=# 2\n"
+                     "Picture1(2).t1=\n"
+                     "Picture1(2).BackStyle=\n"
+                     "Picture2.Ime_tekucegg= Ana\n"
+                     "Picture2.Prva_kockaa=Zuta_kocka(3)\n"
+                     "Baci_kocke.indb=\n"
+                     "Baci_kocke.Face=sunken\n");
 }
 
 TEST(PlayerPanel, ToolTipsOfThePanelsThreeItems) {
