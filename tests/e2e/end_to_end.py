@@ -54,9 +54,9 @@ class Game:
         threading.Thread(target=self._read, daemon=True).start()
         # This program's own window, also where another game shares the display: without --all,
         # xdotool takes a window that meets any one of the conditions, such as another game's.
-        # xdotool ends with an X error when a window vanishes while it looks at it (one of a
-        # program that just ended, or one Qt makes and drops while it starts), so a failed
-        # search is made again while the program runs.
+        # The distribution's xdotool ends with an X error (BadWindow) when any window vanishes
+        # while it looks at it, such as one of a program that just ended, so a failed search is
+        # made again while the program runs.
         end = time.monotonic() + 30
         while True:
             found = subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
@@ -98,7 +98,7 @@ class Game:
     def request_close(self, wait_for_server=True):
         """Sends WM_DELETE_WINDOW; the status the program ends with, or None if it still runs
         after a generous bound (it is then killed). Only the hunt for lost requests sends one
-        without waiting for the server, the way the test once did."""
+        without waiting for the server, to show what that loses."""
         d = display.Display()
         w = d.create_resource_object("window", self.window)
         msg = protocol.event.ClientMessage(
