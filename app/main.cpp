@@ -12,6 +12,8 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    // First of all, so that a stop signal at any instant ends the game with status 0.
+    vz::qt::catchStopSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName("VendariaZUR");
     QApplication::setOrganizationName("VendariaZUR");
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
     vz::TraceObserver trace(stderr);
     const bool tracing = qEnvironmentVariableIntValue("VENDARIA_TRACE") == 1;
     vz::GameWindow window(services.platform(), tracing ? &trace : nullptr);
-    vz::qt::closeOnStopSignals(&app, [&window] { window.form.closeRequest(); });
+    vz::qt::onStopSignal(&app, [&window] { window.form.closeRequest(); }); // ends the program at once
 
     window.startUp();
     vz::reportFirstShow(window.mirror.window());
