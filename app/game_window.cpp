@@ -1,18 +1,14 @@
-// game_window.cpp: the order of the assembly: the window's controls first, then the game that
-// handles their events, then the widgets that show them.
+// game_window.cpp: the mirror over the window's model, with the custom controls' widgets.
 #include "app/game_window.h"
 
 #include "controls/qt/custom_widgets.h"
 #include "platform/qt/qt_platform.h"
-#include "window/control_table.h"
 
 namespace vz {
 
 namespace {
 
-Form& built(Form& form, FormObserver* watch) {
-    BuildWindow(form);
-    if (watch) form.addObserver(watch);
+Form& withCustomWidgets(Form& form) {
     qt::registerCustomWidgets();
     return form;
 }
@@ -20,7 +16,7 @@ Form& built(Form& form, FormObserver* watch) {
 } // namespace
 
 GameWindow::GameWindow(const Platform& platform, FormObserver* watch)
-    : game(built(form, watch), platform), mirror(form) {
+    : GameModel(platform, watch), mirror(withCustomWidgets(form)) {
     // Qt's own window service moves and shows the mirror's window.
     qtWindow_ = dynamic_cast<qt::QtWindow*>(platform.window);
     if (qtWindow_) qtWindow_->setWidget(mirror.window());

@@ -1,11 +1,10 @@
-// game_window.h: the game's window, assembled in one place: the control model built from the
-// window's table, the game on the given platform, and the Qt mirror that shows them. The
-// program, the snapshot tool, the walk benchmark and the Qt tests all build it so.
+// game_window.h: the game's window, assembled in one place: the window's model (its controls
+// and the game, game/game_model.h) with the Qt mirror that shows it. The program, the snapshot
+// tool, the walk benchmark and the Qt tests all build it so.
 #pragma once
 
-#include "game/vendaria.h"
+#include "game/game_model.h"
 #include "platform/platform.h"
-#include "ui/control.h"
 #include "ui/qt/mirror.h"
 
 namespace vz::qt {
@@ -14,19 +13,15 @@ class QtWindow;
 
 namespace vz {
 
-class GameWindow {
+class GameWindow : public GameModel {
   public:
     // `watch` (none when null) hears every change of the window from the game's first one on.
     explicit GameWindow(const Platform& platform, FormObserver* watch = nullptr);
-    GameWindow(const GameWindow&) = delete;
-    GameWindow& operator=(const GameWindow&) = delete;
 
     // Starts the game up, which shows the window through the platform; on a platform whose
     // window is a stand-in (the tests, the snapshot tool) the mirror's window is shown here.
     void startUp();
 
-    Form form;
-    Vendaria game;
     qt::Mirror mirror;
 
   private:

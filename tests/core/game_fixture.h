@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board_text.h"
+#include "game/game_model.h"
 #include "game/vendaria.h"
 #include "platform/fake/fakes.h"
 #include "window/control_table.h"

@@ -234,12 +234,10 @@ TEST_F(Language, FirstStartTakesTheStoredChoiceOrTheUsersLocale) {
         f.locale.language = k.language;
         f.locale.id = k.locale;
         f.locale.failWithRoom = k.roomFails;
-        Form form;
-        BuildWindow(form);
-        Vendaria v(form, f.platform());
-        v.StartUp();
-        EXPECT_EQ(v.LanguageIndex(), k.expected);
-        EXPECT_EQ(form.get("Baci_kocke").caption(), k.expected ? "Baci kockice" : "Roll the dices");
+        GameModel m(f.platform());
+        m.game.StartUp();
+        EXPECT_EQ(m.game.LanguageIndex(), k.expected);
+        EXPECT_EQ(m.form.get("Baci_kocke").caption(), k.expected ? "Baci kockice" : "Roll the dices");
         // The first start stores what it chose; from then on the locale is not asked again.
         EXPECT_EQ(f.settings.values["Settings/LangM"], k.expected ? "1" : "0");
         EXPECT_EQ(f.locale.asked, k.asksLocale ? 1 : 0);

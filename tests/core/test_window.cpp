@@ -35,14 +35,12 @@ TEST_F(WindowHandling, StoredLanguageChoosesTheListEntryAndOddValuesMeanEnglish)
         fake::FakePlatform f;
         if (k.stored) f.settings.values["Settings/LangM"] = *k.stored;
         f.locale.language = k.locale;
-        Form form;
-        BuildWindow(form);
-        Vendaria v(form, f.platform());
-        v.StartUp();
-        EXPECT_EQ(v.LanguageIndex(), k.expected);
+        GameModel m(f.platform());
+        m.game.StartUp();
+        EXPECT_EQ(m.game.LanguageIndex(), k.expected);
         EXPECT_EQ(f.settings.values["Settings/LangM"], k.storedAfter);
         EXPECT_EQ(f.locale.asked, k.stored ? 0 : 1);
-        EXPECT_EQ(form.get("novaigra").caption(), k.expected ? "Nova igra" : "New Game");
+        EXPECT_EQ(m.form.get("novaigra").caption(), k.expected ? "Nova igra" : "New Game");
     }
 }
 
@@ -93,16 +91,14 @@ TEST_F(WindowHandling, TheTitleStripAndItsButtonsStartOnTheScreen) {
         if (k.available.width > 0)
             f.screen.available = ScreenArea{k.available.left * 15, k.available.top * 15,
                                             k.available.width * 15, k.available.height * 15};
-        Form form;
-        BuildWindow(form);
-        Vendaria v(form, f.platform());
-        v.StartUp();
+        GameModel m(f.platform());
+        m.game.StartUp();
         EXPECT_DOUBLE_EQ(f.window.l, k.left);
         EXPECT_DOUBLE_EQ(f.window.t, k.top);
         // Whatever the screen, the close and minimise buttons lie inside the usable area.
         const ScreenArea a = f.screen.availableTwips();
         for (const char* button : {"clos", "min"}) {
-            const Control& b = form.get(button);
+            const Control& b = m.form.get(button);
             const double x = f.window.l + b.parent()->left() + b.left();
             const double y = f.window.t + b.parent()->top() + b.top();
             EXPECT_GE(x, a.left) << button;

@@ -4,7 +4,6 @@
 #include "lang/locale.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_platform.h"
-#include "window/control_table.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -57,9 +56,9 @@ TEST_F(SettingsStore, EverySwitchWritesTheChoiceToTheFileAndTheNextStartReadsIt)
 
     fakes.locale.language = "Croatian";
     {
-        Form form;
-        BuildWindow(form);
-        Vendaria v(form, platform());
+        GameModel m(platform());
+        Form& form = m.form;
+        Vendaria& v = m.game;
         v.StartUp();
         EXPECT_EQ(v.LanguageIndex(), 1);
         EXPECT_TRUE(fileText().contains("[Settings]\nLangM=1\n")) << fileText().toStdString();
@@ -70,9 +69,9 @@ TEST_F(SettingsStore, EverySwitchWritesTheChoiceToTheFileAndTheNextStartReadsIt)
     EXPECT_EQ(fakes.locale.asked, 1);
 
     // The next start takes the stored English and asks the Croatian locale nothing.
-    Form form;
-    BuildWindow(form);
-    Vendaria v(form, platform());
+    GameModel m(platform());
+    Form& form = m.form;
+    Vendaria& v = m.game;
     v.StartUp();
     EXPECT_EQ(v.LanguageIndex(), 0);
     EXPECT_EQ(fakes.locale.asked, 1);
@@ -118,9 +117,9 @@ TEST_F(SettingsStore, ADamagedFileMeansEnglishAndTheSwitchWritesItAfresh) {
         fakes.locale.asked = 0;
         Platform p = platform();
         p.settings = &damaged;
-        Form form;
-        BuildWindow(form);
-        Vendaria v(form, p);
+        GameModel m(p);
+        Form& form = m.form;
+        Vendaria& v = m.game;
         v.StartUp();
         EXPECT_EQ(v.LanguageIndex(), 0);
         EXPECT_EQ(fakes.locale.asked, 0);
@@ -182,9 +181,9 @@ TEST_F(SettingsStore, AfterASwitchTheFileHoldsTheChoiceAndNothingElse) {
             qt::QtSettings damaged;
             Platform p = platform();
             p.settings = &damaged;
-            Form form;
-            BuildWindow(form);
-            Vendaria v(form, p);
+            GameModel m(p);
+            Form& form = m.form;
+            Vendaria& v = m.game;
             v.StartUp();
             // A switch to the other language and back again.
             int choice = 0;
