@@ -98,11 +98,12 @@ QImage pictureSized(const Picture& p, qreal dpr, QSize device, bool keyed) {
     // Kept per size: a picture meets only a size or two at one ratio (its edges rounded to
     // the device pixels where it stands).
     static QHash<QString, QImage> cache;
-    const QString key = QString("%1@%2x%3%4%5")
+    const QString key = QString("%1@%2x%3 from %4x%5%6")
                             .arg(pictureName(p))
                             .arg(device.width())
                             .arg(device.height())
-                            .arg(keyed ? "k" : "", g_artworkDir);
+                            .arg(artworkScale(dpr))
+                            .arg(keyed ? " keyed" : "", g_artworkDir);
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
     // Premultiplied, so that smoothing blends the edge of a keyed picture into nothing
