@@ -1,5 +1,6 @@
 // main.cpp: builds the Qt platform, the window's control model and its mirror, starts the
 // game and runs the event loop.
+#include "command_line.h"
 #include "game/vendaria.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/control_table.h"
@@ -56,6 +57,8 @@ void closeOnStopSignals(QObject* owner, vz::Form& form) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --help, --version and a wrong option are answered before Qt looks for a display.
+    if (const std::optional<int> status = vz::answerCommandLine(argc, argv)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName("VendariaZUR");
     QApplication::setOrganizationName("VendariaZUR");
