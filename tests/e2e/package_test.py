@@ -73,8 +73,9 @@ def check_names(root):
     entry = dict(line.split("=", 1) for line in desktop.splitlines() if "=" in line and not line.startswith("#"))
     check(entry.get("Icon") == APP_ID, "the desktop entry's icon is named after the entry (%r)" % entry.get("Icon"))
     program = entry.get("Exec", "").split()[0] if entry.get("Exec") else ""
-    check(os.path.exists(os.path.join(root, "usr/games", program)) and "/" not in program,
-          "the desktop entry starts the packaged program by name (%r)" % program)
+    # By its full path: a session whose PATH lacks /usr/games must still find it.
+    check(program == "/usr/games/vendaria" and os.path.isfile(os.path.join(root, program.lstrip("/"))),
+          "the desktop entry starts the packaged program by its full path (%r)" % program)
 
     meta = ET.parse(os.path.join(root, "usr/share/metainfo/%s.metainfo.xml" % APP_ID)).getroot()
     check(meta.findtext("id") == APP_ID, "the software-centre id is %s" % APP_ID)
