@@ -11,7 +11,6 @@
 #include "bench_hook.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -65,12 +64,7 @@ int main(int argc, char** argv) {
     // The desktop entry's name (without ".desktop") lets a Wayland desktop match the window
     // to its entry and icon; it is also the software-centre id.
     QGuiApplication::setDesktopFileName("org.example.vendaria_zur");
-    QIcon icon;
-    // The window's own icon in the two sizes a title bar or task bar uses; the desktop
-    // entry's icon comes from the installed theme.
-    for (const char* file : {":/assets/img/icon.png", ":/assets/img/icon@2x.png"})
-        icon.addFile(file);
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(vz::qt::windowIcon());
     vz::qt::registerFonts();
 
     vz::qt::QtPlatform services;

@@ -35,7 +35,7 @@ EXPECTED_FILES = [
     "usr/share/doc/%s/copyright" % PACKAGE,
     "usr/share/doc/%s/changelog.gz" % PACKAGE,
     "usr/share/doc/%s/LGPL-2.1.txt" % PACKAGE,
-] + ["usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in (32, 48, 64, 128, 256)]
+] + ["usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in (16, 32, 48, 64, 128, 256)]
 
 failures = []
 
