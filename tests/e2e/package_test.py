@@ -53,7 +53,7 @@ def run(*cmd, timeout=300, **kw):
 
 def control_fields(deb):
     fields = {}
-    for name in ("Package", "Version", "Section", "Maintainer", "Depends", "Architecture"):
+    for name in ("Package", "Version", "Section", "Maintainer", "Depends", "Recommends", "Architecture"):
         fields[name] = run("dpkg-deb", "-f", deb, name).stdout.strip()
     return fields
 
@@ -165,6 +165,10 @@ def main():
               "maintainer line %r" % fields["Maintainer"])
         check("libqt6widgets6" in fields["Depends"] and "libc6" in fields["Depends"],
               "dependencies worked out from the program: %r" % fields["Depends"])
+        recommended = [p.strip() for p in fields["Recommends"].split(",")]
+        check(all(p in recommended for p in ("libcanberra0", "libcanberra-pulse", "sound-theme-freedesktop")),
+              "the package recommends the sound library, its PulseAudio back end and the sound theme: %r"
+              % fields["Recommends"])
 
         files = packaged_files(deb)
         absent = [f for f in EXPECTED_FILES if f not in files]
