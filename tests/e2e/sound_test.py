@@ -164,8 +164,8 @@ def still_answers(game, what):
     """OK on the setup panel still starts a game: the program neither hangs nor ended."""
     game.click(*SETUP_OK)
     check(game.wait_for("Picture2.Visible=1") is not None, "%s: the game still answers the next click" % what)
-    code = game.request_close()
-    check(code == 0, "%s: the program ends with status 0 (got %r)" % (what, code))
+    code = game.terminate()
+    check(code == 0, "%s: the program ends with status 0 on SIGTERM (got %r)" % (what, code))
 
 
 def main():
@@ -196,8 +196,8 @@ def main():
             burst = time.monotonic()
             after = recorder.peak_between(burst + 1.0, burst + 3.0)
             check(after < SILENT, "a burst of refusals leaves no queue of bells (peak %.3f)" % after)
-            code = game.request_close()
-            check(code == 0, "the program ends with status 0 (got %r)" % code)
+            code = game.terminate()
+            check(code == 0, "the program ends with status 0 on SIGTERM (got %r)" % code)
 
             # No sound theme at all: the game's own bell.
             own = start_game(dict(server.client_env, XDG_DATA_DIRS=no_theme, XDG_DATA_HOME=no_theme))
