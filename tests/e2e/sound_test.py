@@ -12,6 +12,7 @@ installs them. Works as root (as CI runs) and as a normal user: the server gets 
 and runtime folder, loads only the modules named here and never ends on its own."""
 
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -166,6 +167,12 @@ def still_answers(game, what):
     check(game.wait_for("Picture2.Visible=1") is not None, "%s: the game still answers the next click" % what)
     code = game.terminate()
     check(code == 0, "%s: the program ends with status 0 on SIGTERM (got %r)" % (what, code))
+    time.sleep(0.2)  # the last lines of the error stream
+    lines = list(game.seen)
+    while not game.lines.empty():
+        lines.append(game.lines.get())
+    complaints = [l for l in lines if re.search(r"pulse|canberra|alsa|sound", l, re.IGNORECASE)]
+    check(not complaints, "%s: nothing about sound on the error stream (%r)" % (what, complaints[:3]))
 
 
 def main():
