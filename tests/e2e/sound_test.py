@@ -23,6 +23,7 @@ import time
 
 from end_to_end import Game, SETUP_OK, check, failures, passes
 
+PROGRAM = sys.argv[1]
 SKIP = 77
 CACHES = tempfile.TemporaryDirectory()
 RATE = 8000  # samples per second of the recording, plenty to see a bell
@@ -152,13 +153,18 @@ def start_game(env):
         else:
             os.environ[k] = v
     try:
-        return Game()
+        return Game(PROGRAM)
     finally:
         for k, v in saved.items():
             if v is None:
                 os.environ.pop(k, None)
             else:
                 os.environ[k] = v
+
+
+def sound_library_loaded(game):
+    with open("/proc/%d/maps" % game.proc.pid) as maps:
+        return "libcanberra" in maps.read()
 
 
 def still_answers(game, what):
@@ -195,8 +201,11 @@ def main():
             game = start_game(server.client_env)
             plain = recorder.peak_after(lambda: game.click(*PLAIN))
             check(plain < SILENT, "a plain click is silent (peak %.3f)" % plain)
+            # The start-up stays as it was: the sound library is opened at the first refusal.
+            check(not sound_library_loaded(game), "no sound library is loaded before the first refusal")
             refused = recorder.peak_after(lambda: game.click(*FLAG))
             check(refused > HEARD, "a refused click carries sound (peak %.3f)" % refused)
+            check(sound_library_loaded(game), "the first refusal opened the sound library")
             # A burst of refusals, then silence again soon after: one bell at a time, none queued.
             for _ in range(10):
                 game.click(*FLAG)
