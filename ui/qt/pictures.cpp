@@ -151,6 +151,22 @@ QFont fontFor(const Font& f) {
     return font;
 }
 
+QIcon windowIcon() {
+    // Task bars, docks and window switchers pick the size they draw at; a size they lack is
+    // scaled from another and looks blurred. The scalable drawing reaches the desktop through
+    // the installed icon theme, which the desktop entry names.
+    QIcon icon;
+    for (const char* file :
+         {":/dist/icons/icon_16.png", ":/assets/img/icon.png", ":/dist/icons/icon_48.png",
+          ":/assets/img/icon@2x.png", ":/dist/icons/icon_128.png", ":/assets/img/icon_256.png"}) {
+        QImage image(QString::fromLatin1(file));
+        // "icon@2x" is the 64-pixel icon here, not the 32-pixel one for a dense screen.
+        image.setDevicePixelRatio(1);
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 QCursor handCursor(qreal dpr) {
     QImage img = artwork("cursor", artworkScale(dpr));
     if (img.isNull()) img = artwork("cursor", 1);

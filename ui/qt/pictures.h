@@ -1,12 +1,13 @@
 // pictures.h: turns a picture value of the model into a pixmap from the compiled-in
 // artwork, preferring the double-size drawing on a high-density screen, and draws it on whole
-// device pixels at any density; the fonts and the mouse pointer.
+// device pixels at any density; the fonts, the mouse pointer and the window's icon.
 #pragma once
 
 #include "ui/control.h"
 
 #include <QColor>
 #include <QCursor>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -49,6 +50,8 @@ void drawPicture(QPainter& painter, const DevicePixels& d, const Picture& p, QPo
 // Registers the bundled fonts; returns the family to use for "Tahoma".
 QString registerFonts();
 QFont fontFor(const Font& f);
+// The window's icon in every size the package installs in the icon theme (16 to 256 pixels).
+QIcon windowIcon();
 // The gloved hand, its hot spot at the top-left pixel.
 QCursor handCursor(qreal dpr);
 
