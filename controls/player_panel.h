@@ -18,7 +18,7 @@ bool registerKind();
 inline const bool kKindRegistered = registerKind();
 
 // Its own properties, besides the styles (kBackStyle, kBorderStyle). Their own spellings, which
-// the saved data and the trace keep, are in docs/glossary.md.
+// the saved data and the trace keep, are in its table of keys (player_panel.cpp).
 inline constexpr OwnProperty<std::string> kPlayerName{ownProp(2)};  // Imee
 inline constexpr OwnProperty<std::string> kCapitalText{ownProp(3)}; // Kapital_ll
 inline constexpr OwnProperty<std::string> kJailText{ownProp(4)};    // jaile
