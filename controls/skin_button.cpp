@@ -61,7 +61,7 @@ void refresh(Control& button) {
     draw(button, kRaised);
 }
 
-int readIndb(Control& button) {
+int readSkinIndex(Control& button) {
     refresh(button);
     return button.skinIndex();
 }

@@ -10,13 +10,13 @@ namespace {
 
 constexpr StoreNames kStores[] = {
     {Store::None, "None", ""},
-    {Store::ZutaKocka, "Zuta_kocka", "zuta_kocka_"},
-    {Store::VlasnikIm, "Vlasnik_im", "vlasnik_im_"},
-    {Store::HipotIm, "Hipot_im", "hipot_im_"},
-    {Store::ObjektiH, "Objekti_h", "objekti_h_"},
-    {Store::ObjektiV, "Objekti_v", "objekti_v_"},
+    {Store::DieFace, "Zuta_kocka", "zuta_kocka_"},
+    {Store::OwnerMark, "Vlasnik_im", "vlasnik_im_"},
+    {Store::MortgageMark, "Hipot_im", "hipot_im_"},
+    {Store::RowBuildings, "Objekti_h", "objekti_h_"},
+    {Store::ColumnBuildings, "Objekti_v", "objekti_v_"},
     {Store::Token, "Token", "token_"},
-    {Store::Dio, "Dio", "dio_"},
+    {Store::BoardArt, "Dio", "dio_"},
     {Store::Title, "Title", "title_"},
 };
 

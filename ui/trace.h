@@ -1,5 +1,5 @@
 // trace.h: a written record of the model. Every property change as one line
-// ("Picture2.PrvaKockaa=ZutaKocka(3)"), and every player event as one line
+// ("Picture2.PrvaKockaa=DieFace(3)"), and every player event as one line
 // ("click Baci_kocke"), so a run can be followed from outside (the end-to-end test) and a
 // failing random game can be printed as the events that reproduce it.
 #pragma once

@@ -25,7 +25,7 @@ class Panels : public ControlFixture {
         dice->move(90, 690, 2475, 2115);
         dice_panel::load(*dice, PropertyBag().set("BackColor", kSilver), Font{});
         dice->setPicture({Store::Token, 1});
-        dice->setFirstDie({Store::ZutaKocka, 3});
+        dice->setFirstDie({Store::DieFace, 3});
         show();
     }
     QPoint onPicture() const { return QPoint(14, 14); } // Slika_ID1: 120, 120 (320 x 315)

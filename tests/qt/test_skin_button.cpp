@@ -230,13 +230,13 @@ TEST_F(SkinButton, ADisabledOrVanishedButtonRaisesNothing) {
     EXPECT_FALSE(roll->face().sunken);
 }
 
-TEST_F(SkinButton, WritingIndbDoesNotRepaintReadingItDoes) {
+TEST_F(SkinButton, WritingTheSkinIndexDoesNotRepaintReadingItDoes) {
     const int paints = roll->face().paints;
     roll->setSkinIndex(1);
     EXPECT_EQ(roll->face().paints, paints);
     EXPECT_EQ(roll->face().skin, 0);
     EXPECT_EQ(roll->foreColor(), (Color{0, 0, 0}));
-    EXPECT_EQ(skin::readIndb(*roll), 1);
+    EXPECT_EQ(skin::readSkinIndex(*roll), 1);
     EXPECT_EQ(roll->face().paints, paints + 1);
     EXPECT_EQ(roll->face().skin, 1);
     EXPECT_EQ(roll->foreColor(), skin::kSkin1Caption); // and it stays so

@@ -24,7 +24,7 @@ QString pictureName(const Picture& p) {
         return piece.isEmpty() ? QString() : stem + piece;
     }
     // Index 0 of the building strips is the empty picture.
-    if ((p.store == Store::ObjektiH || p.store == Store::ObjektiV) && p.index == 0) return {};
+    if ((p.store == Store::RowBuildings || p.store == Store::ColumnBuildings) && p.index == 0) return {};
     return stem + QString::number(p.index);
 }
 
