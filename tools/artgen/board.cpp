@@ -7,13 +7,15 @@
 //
 // Geometry is in window pixels at 1x (15 twips to a pixel). What kind each field is, its colour
 // group, price and tax, and the marks, building strips and click areas of the ownable fields (in
-// twips) come from the game's own board tables (game/board_data.h); the field borders are chosen so
-// that every mark lies inside its own field.
+// twips) come from the game's own board tables (game/board_data.h), the names of the ownable
+// fields from the game's texts (lang/texts.h); the field borders are chosen so that every mark
+// lies inside its own field.
 #include "board.h"
 
 #include "canvas.h"
 
 #include "game/board_data.h"
+#include "lang/texts.h"
 #include "platform/twips.h"
 
 #include <QFontMetricsF>
@@ -92,7 +94,9 @@ int amountOf(int f) {
 
 struct Field {
     int number;
-    const char* english; // texts on the board; "\n" breaks a line
+    // The printed labels of the fields that cannot be owned; "\n" breaks a line. The ownable
+    // fields are named by the game's own texts (lang::fieldName).
+    const char* english;
     const char* croatian;
     const char* picture; // flag code or emoji code point
     Kind kind() const { return kindOf(number); }
@@ -100,50 +104,50 @@ struct Field {
     int price() const { return amountOf(number); }
 };
 
-// The board, field by field. Names of the ownable fields are the game's own; the others are the
-// printed labels of the board.
+// The board, field by field: the printed labels of the fields that cannot be owned and the
+// picture of each field.
 const Field kFields[41] = {
     {0, "", "", ""},
     {1, "Go", "Naprijed", ""},
-    {2, "Haiti", "Haiti", "ht"},
+    {2, nullptr, nullptr, "ht"},
     {3, "Possible", "Moguće", ""},
-    {4, "Brazil", "Brazil", "br"},
+    {4, nullptr, nullptr, "br"},
     {5, "Property\ntax", "Porez na\nimovinu", ""},
-    {6, "Highway", "Auto put", "1f697"},
-    {7, "Egypt", "Egipat", "eg"},
+    {6, nullptr, nullptr, "1f697"},
+    {7, nullptr, nullptr, "eg"},
     {8, "Luck", "Sreća", ""},
-    {9, "Mexico", "Meksiko", "mx"},
-    {10, "Japan", "Japan", "jp"},
+    {9, nullptr, nullptr, "mx"},
+    {10, nullptr, nullptr, "jp"},
     {11, "Jail", "Zatvor", ""},
-    {12, "Denmark", "Danska", "dk"},
-    {13, "Current", "Struja", "1f4a1"},
-    {14, "Sweden", "Švedska", "se"},
-    {15, "India", "Indija", "in"},
-    {16, "Railway", "Pruga", "1f682"},
-    {17, "Israel", "Izrael", "il"},
+    {12, nullptr, nullptr, "dk"},
+    {13, nullptr, nullptr, "1f4a1"},
+    {14, nullptr, nullptr, "se"},
+    {15, nullptr, nullptr, "in"},
+    {16, nullptr, nullptr, "1f682"},
+    {17, nullptr, nullptr, "il"},
     {18, "Possible", "Moguće", ""},
-    {19, "Kenya", "Kenija", "ke"},
-    {20, "Italy", "Italija", "it"},
+    {19, nullptr, nullptr, "ke"},
+    {20, nullptr, nullptr, "it"},
     {21, "Parking", "Parking", ""},
-    {22, "Turkey", "Turska", "tr"},
+    {22, nullptr, nullptr, "tr"},
     {23, "Luck", "Sreća", ""},
-    {24, "China", "Kina", "cn"},
-    {25, "Germany", "Njemačka", "de"},
-    {26, "Harbour", "Luka", "1f6a2"},
-    {27, "Russia", "Rusija", "ru"},
-    {28, "Spain", "Španjolska", "es"},
-    {29, "Water", "Voda", "1f6b0"},
-    {30, "France", "Francuska", "fr"},
+    {24, nullptr, nullptr, "cn"},
+    {25, nullptr, nullptr, "de"},
+    {26, nullptr, nullptr, "1f6a2"},
+    {27, nullptr, nullptr, "ru"},
+    {28, nullptr, nullptr, "es"},
+    {29, nullptr, nullptr, "1f6b0"},
+    {30, nullptr, nullptr, "fr"},
     {31, "Go to jail", "U zatvor", ""},
-    {32, "UK", "UK", "gb"},
-    {33, "Australia", "Australija", "au"},
+    {32, nullptr, nullptr, "gb"},
+    {33, nullptr, nullptr, "au"},
     {34, "Possible", "Moguće", ""},
-    {35, "Canada", "Kanada", "ca"},
-    {36, "Airport", "Zračna luka", "2708"},
+    {35, nullptr, nullptr, "ca"},
+    {36, nullptr, nullptr, "2708"},
     {37, "Luck", "Sreća", ""},
-    {38, "USA", "SAD", "us"},
+    {38, nullptr, nullptr, "us"},
     {39, "Luxury\ntax", "Porez na\nluksuz", "1f48d"},
-    {40, "Croatia", "Hrvatska", "hr"},
+    {40, nullptr, nullptr, "hr"},
 };
 
 // The window's controls over an ownable field; none over the others.
@@ -280,6 +284,8 @@ QRectF zoneRect(Side s, QSize local, int depth1x, double from, double to, int sc
 }
 
 QString textOf(const Field& fd, Language lang) {
+    if (board::isOwnable(fd.number))
+        return QString::fromStdString(vz::lang::fieldName(fd.number, lang == Language::English ? 0 : 1));
     return QString::fromUtf8(lang == Language::English ? fd.english : fd.croatian);
 }
 
@@ -611,7 +617,7 @@ QImage paintRing(Language lang, int scale) {
 }
 
 bool namesDiffer(const Field& fd) {
-    return QString::fromUtf8(fd.english) != QString::fromUtf8(fd.croatian);
+    return textOf(fd, Language::English) != textOf(fd, Language::Croatian);
 }
 
 // Where each Croatian label lies on the window (1x pixels), for the rows and the left column.
@@ -731,8 +737,8 @@ QStringList labelWords() {
             continue;
         out << QString("%1: %2 = %3")
                    .arg(f)
-                   .arg(QString::fromUtf8(fd.english).replace('\n', ' '))
-                   .arg(QString::fromUtf8(fd.croatian).replace('\n', ' '));
+                   .arg(textOf(fd, Language::English).replace('\n', ' '))
+                   .arg(textOf(fd, Language::Croatian).replace('\n', ' '));
     }
     return out;
 }
