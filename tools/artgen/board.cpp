@@ -21,6 +21,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -94,61 +95,45 @@ int amountOf(int f) {
 
 struct Field {
     int number;
-    // The printed labels of the fields that cannot be owned; "\n" breaks a line. The ownable
-    // fields are named by the game's own texts (lang::fieldName).
-    const char* english;
-    const char* croatian;
-    const char* picture; // flag code or emoji code point
+    const char* picture; // flag code or emoji code point; "" for none
     Kind kind() const { return kindOf(number); }
     int group() const { return board::kBoard[number].colourGroup; }
     int price() const { return amountOf(number); }
 };
 
-// The board, field by field: the printed labels of the fields that cannot be owned and the
-// picture of each field.
-const Field kFields[41] = {
-    {0, "", "", ""},
-    {1, "Go", "Naprijed", ""},
-    {2, nullptr, nullptr, "ht"},
-    {3, "Possible", "Moguće", ""},
-    {4, nullptr, nullptr, "br"},
-    {5, "Property\ntax", "Porez na\nimovinu", ""},
-    {6, nullptr, nullptr, "1f697"},
-    {7, nullptr, nullptr, "eg"},
-    {8, "Luck", "Sreća", ""},
-    {9, nullptr, nullptr, "mx"},
-    {10, nullptr, nullptr, "jp"},
-    {11, "Jail", "Zatvor", ""},
-    {12, nullptr, nullptr, "dk"},
-    {13, nullptr, nullptr, "1f4a1"},
-    {14, nullptr, nullptr, "se"},
-    {15, nullptr, nullptr, "in"},
-    {16, nullptr, nullptr, "1f682"},
-    {17, nullptr, nullptr, "il"},
-    {18, "Possible", "Moguće", ""},
-    {19, nullptr, nullptr, "ke"},
-    {20, nullptr, nullptr, "it"},
-    {21, "Parking", "Parking", ""},
-    {22, nullptr, nullptr, "tr"},
-    {23, "Luck", "Sreća", ""},
-    {24, nullptr, nullptr, "cn"},
-    {25, nullptr, nullptr, "de"},
-    {26, nullptr, nullptr, "1f6a2"},
-    {27, nullptr, nullptr, "ru"},
-    {28, nullptr, nullptr, "es"},
-    {29, nullptr, nullptr, "1f6b0"},
-    {30, nullptr, nullptr, "fr"},
-    {31, "Go to jail", "U zatvor", ""},
-    {32, nullptr, nullptr, "gb"},
-    {33, nullptr, nullptr, "au"},
-    {34, "Possible", "Moguće", ""},
-    {35, nullptr, nullptr, "ca"},
-    {36, nullptr, nullptr, "2708"},
-    {37, "Luck", "Sreća", ""},
-    {38, nullptr, nullptr, "us"},
-    {39, "Luxury\ntax", "Porez na\nluksuz", "1f48d"},
-    {40, nullptr, nullptr, "hr"},
+// The picture of each field, by field number: a flag on a country, an emoji elsewhere.
+// clang-format off
+const char* const kPictures[41] = {
+    "", // 0 unused
+    "",      "ht",    "",      "br",    "",      "1f697", "eg",    "",      "mx",    "jp", // 1..10
+    "",      "dk",    "1f4a1", "se",    "in",    "1f682", "il",    "",      "ke",    "it", // 11..20
+    "",      "tr",    "",      "cn",    "de",    "1f6a2", "ru",    "es",    "1f6b0", "fr", // 21..30
+    "",      "gb",    "au",    "",      "ca",    "2708",  "",      "us",    "1f48d", "hr", // 31..40
 };
+// clang-format on
+
+// The board's printed labels on the fields that cannot be owned, in both languages; "\n"
+// breaks a line. The ownable fields are named by the game's own texts (lang::fieldName).
+struct Label {
+    int field;
+    const char* english;
+    const char* croatian;
+};
+// clang-format off
+const Label kLabels[] = {
+    {1, "Go", "Naprijed"},           {3, "Possible", "Moguće"},  {5, "Property\ntax", "Porez na\nimovinu"},
+    {8, "Luck", "Sreća"},            {11, "Jail", "Zatvor"},     {18, "Possible", "Moguće"},
+    {21, "Parking", "Parking"},      {23, "Luck", "Sreća"},      {31, "Go to jail", "U zatvor"},
+    {34, "Possible", "Moguće"},      {37, "Luck", "Sreća"},      {39, "Luxury\ntax", "Porez na\nluksuz"},
+};
+// clang-format on
+
+const std::array<Field, 41> kFields = [] {
+    std::array<Field, 41> fields{};
+    for (int f = 0; f <= 40; ++f)
+        fields[f] = {f, kPictures[f]};
+    return fields;
+}();
 
 // The window's controls over an ownable field; none over the others.
 const board::FieldControls* controlsOf(int field) {
@@ -284,9 +269,12 @@ QRectF zoneRect(Side s, QSize local, int depth1x, double from, double to, int sc
 }
 
 QString textOf(const Field& fd, Language lang) {
+    const bool english = lang == Language::English;
     if (board::isOwnable(fd.number))
-        return QString::fromStdString(vz::lang::fieldName(fd.number, lang == Language::English ? 0 : 1));
-    return QString::fromUtf8(lang == Language::English ? fd.english : fd.croatian);
+        return QString::fromStdString(vz::lang::fieldName(fd.number, english ? 0 : 1));
+    for (const Label& l : kLabels)
+        if (l.field == fd.number) return QString::fromUtf8(english ? l.english : l.croatian);
+    return {};
 }
 
 // --- pictures drawn by the generator -------------------------------------------------------
