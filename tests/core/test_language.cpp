@@ -6,6 +6,7 @@
 #include "lang/locale.h"
 #include "lang/text_util.h"
 #include "lang/texts.h"
+#include "lang/utf8.h"
 
 #include <set>
 
@@ -306,7 +307,7 @@ TEST_F(Language, FieldTooltipsAreTheWholeTwelveCharacterCell) {
             others += other != nullptr;
             Control* tipped = flag ? flag : other;
             if (!tipped) continue;
-            EXPECT_EQ(lang::charCount(tipped->toolTip()), 12u) << f;
+            EXPECT_EQ(utf8::count(tipped->toolTip()), 12u) << f;
             EXPECT_EQ(lang::trimBlanks(tipped->toolTip()), lang::fieldName(f, li)) << f;
             EXPECT_EQ(g().FieldName[f], tipped->toolTip()) << f;
         }
