@@ -45,6 +45,11 @@ TEST_F(Panels, PlayerPanelClicksOnlyOnItsPictureAndOnlyWhileEnabled) {
     QTest::mouseClick(widget, Qt::RightButton, {}, onPicture());
     QTest::mousePress(widget, Qt::LeftButton, {}, onPicture());
     QTest::mouseRelease(widget, Qt::LeftButton, {}, onName());
+    // Nor when another button went down and up in the middle of the press: the window has
+    // one press, which any release ends.
+    QTest::mousePress(widget, Qt::LeftButton, {}, onPicture());
+    QTest::mouseClick(widget, Qt::RightButton, {}, onPicture());
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, onPicture());
     EXPECT_EQ(sink.clicks.size(), 1u);
     panel->setEnabled(false);
     QTest::mouseClick(widget, Qt::LeftButton, {}, onPicture());
