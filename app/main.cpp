@@ -2,6 +2,7 @@
 // game and runs the event loop.
 #include "game/vendaria.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/stop_signals.h"
 #include "ui/control_table.h"
 #include "ui/qt/mirror.h"
 #include "ui/qt/pictures.h"
@@ -11,51 +12,10 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QSocketNotifier>
-
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-// A stop signal (the session ending, kill, Ctrl+C in a terminal) ends the game the way a close
-// request of the window does: at once, with status 0, also while a token walks. A signal
-// handler may do next to nothing, so it only writes a byte to a socket; the event loop, woken
-// by that byte, hands the close request to the game.
-int stopSocket[2] = {-1, -1};
-
-void onStopSignal(int) {
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] ssize_t written = ::write(stopSocket[1], &byte, 1);
-    errno = saved;
-}
-
-void closeOnStopSignals(QObject* owner, vz::Form& form) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, stopSocket) != 0) return;
-    // A burst of signals must never block the handler on a full socket.
-    ::fcntl(stopSocket[1], F_SETFL, ::fcntl(stopSocket[1], F_GETFL) | O_NONBLOCK);
-    auto* notifier = new QSocketNotifier(stopSocket[0], QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, owner, [&form] {
-        char byte;
-        [[maybe_unused]] ssize_t got = ::read(stopSocket[0], &byte, 1);
-        form.closeRequest(); // ends the program at once
-        QCoreApplication::exit(0);
-    });
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sig, &action, nullptr);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
+    // First of all, so that a stop signal at any instant ends the game with status 0.
+    vz::qt::catchStopSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName("VendariaZUR");
     QApplication::setOrganizationName("VendariaZUR");
@@ -80,7 +40,7 @@ int main(int argc, char** argv) {
     vz::Vendaria game(form, services.platform());
     vz::qt::Mirror mirror(form);
     services.window.setWidget(mirror.window());
-    closeOnStopSignals(&app, form);
+    vz::qt::onStopSignal(&app, [&form] { form.closeRequest(); }); // ends the program at once
 
     game.StartUp();
     vz::reportFirstShow(mirror.window());

@@ -20,7 +20,11 @@ std::string trimBlanks(std::string_view s) {
 
 namespace {
 bool isControlChar(char32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 ||
+           // The bidirectional controls: a name that carries one would turn the message it
+           // stands in around past its own end, so that a rent of 25 reads 52.
+           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0x200E || cp == 0x200F ||
+           cp == 0x061C;
 }
 } // namespace
 

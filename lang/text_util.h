@@ -20,8 +20,11 @@ std::string trimBlanks(std::string_view s);
 std::string padTo12(std::string_view name);
 
 // The text without control characters: the C0 controls below U+0020 (line feed, tab, ...),
-// DEL, the C1 controls U+0080..U+009F, and the line and paragraph separators U+2028, U+2029.
-// A one-line box keeps what remains, so a pasted text of several lines becomes one line.
+// DEL, the C1 controls U+0080..U+009F, the line and paragraph separators U+2028, U+2029, and the
+// bidirectional controls: the embeddings and overrides U+202A..U+202E, the isolates
+// U+2066..U+2069 and the marks U+200E, U+200F, U+061C. A one-line box keeps what remains, so a
+// pasted text of several lines becomes one line, and a name cannot change the direction of the
+// message around it; right-to-left letters themselves stay.
 // Bytes of a damaged sequence are kept as they are.
 std::string withoutControlChars(std::string_view utf8);
 

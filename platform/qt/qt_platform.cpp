@@ -70,20 +70,29 @@ std::optional<std::string> QtSettings::read(const std::string& section, const st
     QSettings& s = store();
     QString k = QString::fromStdString(section + "/" + key);
     if (!readable_ || !s.contains(k)) return std::nullopt;
-    return s.value(k).toString().toStdString();
+    const QString value = s.value(k).toString();
+    kept_[k] = value;
+    return value.toStdString();
 }
 
 bool QtSettings::write(const std::string& section, const std::string& key, const std::string& value) {
+    kept_[QString::fromStdString(section + "/" + key)] = QString::fromStdString(value);
     if (!readable()) {
-        // The file was damaged when it was opened. QSettings would carry whatever it made of
-        // the junk into every later write (and a large file costs seconds at every start), so
-        // the file is started afresh: it is the game's own and holds nothing else worth keeping.
+        // The file was damaged when it was opened, and QSettings does not write over a file
+        // it cannot parse. It is emptied where it lies, so that a settings file the player
+        // made a symbolic link stays one and the link's target gets the clean file.
         const QString damaged = store_->fileName();
         store_.reset();
-        QFile::remove(damaged);
+        QFile emptied(damaged);
+        if (emptied.exists()) emptied.open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
+    // The file is the game's own and holds its keys and nothing else: whatever QSettings made
+    // of other lines in it (junk it read without complaint, a stray group) would otherwise be
+    // carried into every later write, for ever.
     QSettings& s = store();
-    s.setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
+    s.clear();
+    for (auto it = kept_.cbegin(); it != kept_.cend(); ++it)
+        s.setValue(it.key(), it.value());
     s.sync();
     return s.status() == QSettings::NoError;
 }

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -59,6 +60,9 @@ class QtSettings : public Settings {
     QSettings& store();
     std::unique_ptr<QSettings> store_;
     bool readable_ = true; // whether the store could be read when it was opened
+    // The keys the game has read or written, with their values: all that a write leaves in
+    // the file.
+    QMap<QString, QString> kept_;
 };
 
 // The user's locale as QLocale::system() gives it. Its identifier is Qt's number of the

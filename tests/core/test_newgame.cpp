@@ -152,6 +152,13 @@ TEST_F(GameSetup, APastedNameLosesItsControlCharactersBeforeTheCut) {
         {"Croatian letters stay", "\nĐurđica\n", "Đurđica", " Đurđica"},
         {"blanks stay", "Ana Marija", "Ana Mari", " Ana Mari"},
         {"nothing but breaks", "\n\r\n", "", " Player 1"},
+        {"a right-to-left override", "\u202EAna", "Ana", " Ana"},
+        {"every embedding, override and isolate", "\u202AA\u202Bn\u202Ca\u202D\u2066B\u2067o\u2068b\u2069",
+         "AnaBob", " AnaBob"},
+        {"the direction marks, before the cut", "\u200E\u200F\u061CIvana\u200F\u200E\u061CMaria", "IvanaMar",
+         " IvanaMar"},
+        {"right-to-left letters stay", "\u202Bשלום\u202C", "שלום", " שלום"},
+        {"a joiner is no control", "Ana\u200D", "Ana\u200D", " Ana\u200D"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

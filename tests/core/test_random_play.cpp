@@ -3,8 +3,11 @@
 // invariants hold and the game can still move on.
 //
 // The size of the run comes from VENDARIA_RANDOM_EVENTS (events per seed) and
-// VENDARIA_RANDOM_SEEDS; a run of a million events or more by hand:
-//   VENDARIA_RANDOM_SEEDS=200 VENDARIA_RANDOM_EVENTS=5000 ./build/core_tests --gtest_filter='RandomPlay.*'
+// VENDARIA_RANDOM_SEEDS, its first seed from VENDARIA_RANDOM_FIRST_SEED (1 unless given, so
+// that every build plays the same games); a run of a million events or more on games never
+// played before, by hand:
+//   VENDARIA_RANDOM_FIRST_SEED=$(date +%s) VENDARIA_RANDOM_SEEDS=200 VENDARIA_RANDOM_EVENTS=5000 \
+//       ./build/core_tests --gtest_filter='RandomPlay.*'
 // A printed failure, saved to a file, is played again event by event with
 //   VENDARIA_RANDOM_REPLAY=file ./build/core_tests --gtest_filter='RandomPlay.ReplaysAFailureSavedToAFile'
 #include "random_player.h"
@@ -31,14 +34,16 @@ constexpr long kSeeds = 100;
 #endif
 
 TEST(RandomPlay, NoSequenceOfEventsBreaksTheGameOrLeavesItStuck) {
-    long seeds = fromEnv("VENDARIA_RANDOM_SEEDS", kSeeds);
-    long events = fromEnv("VENDARIA_RANDOM_EVENTS", 5000);
-    for (long seed = 1; seed <= seeds; ++seed) {
+    const long first = fromEnv("VENDARIA_RANDOM_FIRST_SEED", 1);
+    const long seeds = fromEnv("VENDARIA_RANDOM_SEEDS", kSeeds);
+    const long events = fromEnv("VENDARIA_RANDOM_EVENTS", 5000);
+    for (long seed = first; seed < first + seeds; ++seed) {
         if (auto failure = play(static_cast<std::uint64_t>(seed), events)) {
             std::string lines;
             for (const PlayEvent& e : failure->events)
                 lines += "  " + e.describe() + "\n";
-            FAIL() << "seed " << failure->seed << ": " << failure->problem << "\n# reproduced by these "
+            FAIL() << "# the run's first seed: VENDARIA_RANDOM_FIRST_SEED=" << first << "\n"
+                   << "seed " << failure->seed << ": " << failure->problem << "\n# reproduced by these "
                    << failure->events.size() << " events; saved to a file from the line above on, they play "
                    << "again with VENDARIA_RANDOM_REPLAY=file\n"
                    << lines;

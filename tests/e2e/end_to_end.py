@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end test of the real program under X: the window, a click on the setup panel's
 OK, a roll, and a close request that ends the program at once, also during a walk; SIGTERM
-during a walk ends it with status 0 as well.
+during a walk ends it with status 0 as well, and so do SIGTERM, SIGINT and SIGHUP sent as the
+program starts.
 
 Usage: end_to_end.py PROGRAM (the built program, or the one unpacked from the package).
 
@@ -22,7 +23,6 @@ import time
 from Xlib import X, display, protocol
 
 TITLE = "Vendaria ZUR v5.26  by "
-BINARY = sys.argv[1]
 
 # Places of the buttons in the window, in pixels (twips / 15): the centre area lies at
 # 1166, 1176; the setup panel at 710, 690 in it and its OK at 2615, 1695; the roll button
@@ -45,16 +45,30 @@ def xdotool(*args):
 
 
 class Game:
-    def __init__(self):
+    def __init__(self, program):
         # A settings folder of its own: the test never touches the player's stored language.
         env = dict(os.environ, VENDARIA_TRACE="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=CONFIG.name)
-        self.proc = subprocess.Popen([BINARY], env=env, stderr=subprocess.PIPE, text=True)
+        self.proc = subprocess.Popen([program], env=env, stderr=subprocess.PIPE, text=True)
         self.lines = queue.Queue()
         self.seen = []
         threading.Thread(target=self._read, daemon=True).start()
-        # This program's own window, also where another game shares the display.
-        out = xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.proc.pid), "--name", "^" + TITLE)
-        self.window = int(out.split()[0])
+        # This program's own window, also where another game shares the display: without --all,
+        # xdotool takes a window that meets any one of the conditions, such as another game's.
+        # The distribution's xdotool ends with an X error (BadWindow) when any window vanishes
+        # while it looks at it, such as one of a program that just ended, so a failed search is
+        # made again while the program runs.
+        end = time.monotonic() + 30
+        while True:
+            found = subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
+                                    str(self.proc.pid), "--name", "^" + TITLE],
+                                   capture_output=True, text=True, timeout=30)
+            if found.returncode == 0:
+                break
+            if self.proc.poll() is not None or time.monotonic() > end:
+                self.proc.kill()
+                self.proc.wait()
+                raise RuntimeError("the window did not show: " + found.stderr.strip())
+        self.window = int(found.stdout.split()[0])
 
     def _read(self):
         for line in self.proc.stderr:
@@ -81,14 +95,22 @@ class Game:
         xdotool("mousemove", "--window", str(self.window), str(x), str(y))
         xdotool("click", "1")
 
-    def request_close(self):
+    def request_close(self, wait_for_server=True):
+        """Sends WM_DELETE_WINDOW; the status the program ends with, or None if it still runs
+        after a generous bound (it is then killed). Only the hunt for lost requests sends one
+        without waiting for the server, to show what that loses."""
         d = display.Display()
         w = d.create_resource_object("window", self.window)
         msg = protocol.event.ClientMessage(
             window=w, client_type=d.intern_atom("WM_PROTOCOLS"),
             data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         w.send_event(msg, event_mask=X.NoEventMask)
-        d.flush()
+        # One round trip before hanging up: a busy X server that finds the request and the
+        # hang-up waiting together may drop the client without reading the request.
+        if wait_for_server:
+            d.sync()
+        else:
+            d.flush()
         d.close()
         # A generous bound against a hang, not a measure of speed.
         try:
@@ -119,8 +141,29 @@ class Game:
             return None
 
 
+def stop_at_start(program, sig):
+    """Starts the program with sig blocked and sends it at once: the signal waits, pending, until
+    the program first takes stop signals, so it lands at that first instant, before the window
+    or the game exist, whenever the test happens to send it. The status the program ends with,
+    or None if it still runs after a generous bound (it is then killed)."""
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=CONFIG.name)
+    quiet = [(os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+    pid = os.posix_spawn(program, [program], env, setsigmask=[sig], file_actions=quiet)
+    os.kill(pid, sig)
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        done, status = os.waitpid(pid, os.WNOHANG)
+        if done:
+            return os.waitstatus_to_exitcode(status)
+        time.sleep(0.05)
+    os.kill(pid, signal.SIGKILL)
+    os.waitpid(pid, 0)
+    return None
+
+
 def main():
-    game = Game()
+    program = sys.argv[1]
+    game = Game(program)
     name = xdotool("getwindowname", str(game.window)).strip()
     check(name.startswith(TITLE) and len(name) > len(TITLE), "window title %r" % name)
     geometry = xdotool("getwindowgeometry", str(game.window))
@@ -138,15 +181,20 @@ def main():
     check(code == 0, "a close request during the walk ends the program with status 0 (got %r)" % code)
 
     # A close request while nothing happens, in the setup state.
-    idle = Game()
+    idle = Game(program)
     code = idle.request_close()
     check(code == 0, "a close request in setup ends the program with status 0 (got %r)" % code)
 
     # The session ending (or kill) during a walk: the game ends as on a close request.
-    stopped = Game()
+    stopped = Game(program)
     check(stopped.start_walk(), "a second game walks a token")
     code = stopped.terminate()
     check(code == 0, "SIGTERM during a walk ends the program with status 0 (got %r)" % code)
+
+    # A stop signal sent as the program starts, while it is still being built.
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        code = stop_at_start(program, sig)
+        check(code == 0, "%s sent as the program starts ends it with status 0 (got %r)" % (sig.name, code))
 
     print("%d passed, %d failed" % (len(passes), len(failures)))
     return 1 if failures else 0

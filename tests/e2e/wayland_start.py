@@ -182,6 +182,8 @@ class Game:
 
 
 def xdotool(*args):
+    # xdotool waits for the X server's answer before it hangs up (its closing round trip), so
+    # a click is not lost on a busy server the way a request sent just before a hang-up can be.
     subprocess.run(["xdotool", *args], check=True, capture_output=True, timeout=30)
 
 

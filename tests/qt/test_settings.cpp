@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -137,6 +138,67 @@ TEST_F(SettingsStore, ADamagedFileMeansEnglishAndTheSwitchWritesItAfresh) {
         qt::QtSettings nextRun;
         EXPECT_TRUE(nextRun.readable());
         EXPECT_EQ(nextRun.read("Settings", "LangM"), "1");
+    }
+}
+
+// Damaged files of every kind, read by QSettings with or without complaint, lying where the
+// store looks or behind a symbolic link: after a switch the file holds the choice and nothing
+// else, and a link stays a link with the clean file behind it.
+TEST_F(SettingsStore, AfterASwitchTheFileHoldsTheChoiceAndNothingElse) {
+    QByteArray randomBytes;
+    std::uint32_t x = 88675123u;
+    for (int i = 0; i < 4096; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        randomBytes += static_cast<char>(x & 0xFF);
+    }
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        {"no file", {}},
+        {"an empty file", ""},
+        {"random bytes", randomBytes},
+        {"zero bytes before the group", QByteArray(1000, '\0') + "[Settings]\nLangM=1\n"},
+        {"other groups and keys", "[General]\nLangM=1\nwindow=3\n[Settings]\nLangM=1\nOther=x\n"},
+        {"a key without a group, written by hand", "LangM=1\n"},
+        {"a section never closed", "[Settings\nLangM=1\n"},
+        {"junk", junk()},
+    };
+    for (const auto& k : cases) {
+        for (bool linked : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (linked ? ", behind a link" : ""));
+            QFile::remove(file());
+            const QString target = dir.filePath("elsewhere.conf");
+            QFile::remove(target);
+            QDir().mkpath(dir.filePath("VendariaZUR"));
+            if (linked) ASSERT_TRUE(QFile::link(target, file()));
+            if (!k.text.isNull()) {
+                QFile f(linked ? target : file());
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(k.text);
+            }
+
+            qt::QtSettings damaged;
+            Platform p = platform();
+            p.settings = &damaged;
+            Form form;
+            BuildWindow(form);
+            Vendaria v(form, p);
+            v.StartUp();
+            // A switch to the other language and back again.
+            int choice = 0;
+            for (int i = 0; i < 2; ++i) {
+                choice = 1 - v.LanguageIndex();
+                form.selectListItem(form.get("Combo1"), choice);
+                EXPECT_EQ(fileText().toStdString(), "[Settings]\nLangM=" + std::to_string(choice) + "\n");
+            }
+            EXPECT_EQ(QFileInfo(file()).isSymLink(), linked);
+            qt::QtSettings nextRun;
+            EXPECT_TRUE(nextRun.readable());
+            EXPECT_EQ(nextRun.read("Settings", "LangM"), std::to_string(choice));
+        }
     }
 }
 
