@@ -626,7 +626,8 @@ std::vector<QRect> labelRects() {
     return rects;
 }
 
-const QRect kDio7(689, 77, 13, 548);
+// The names of the right column, copied whole (dio_7): the Croatian strip shown over them.
+const QRect kRightColumnLabels(689, 77, 13, 548);
 
 QImage crop(const QImage& ring, const QRect& r, int scale) {
     return ring.copy(px(r.x(), r.y(), r.width(), r.height(), scale));
@@ -668,7 +669,7 @@ BoardArt makeBoardArt(int scale) {
     art.dio[4] = labelStore(hr, QRect(1, 1, 702, 75), 75, scale);
     art.dio[5] = labelStore(hr, QRect(1, 77, 24, 488), 488, scale);
     art.dio[6] = labelStore(hr, QRect(1, 672, 702, 29), 30, scale);
-    art.dio[7] = crop(hr, kDio7, scale);
+    art.dio[7] = crop(hr, kRightColumnLabels, scale);
     return art;
 }
 
@@ -703,7 +704,7 @@ QStringList uncoveredDifferences(int scale) {
     const QImage en = paintRing(Language::English, scale);
     const QImage hr = paintRing(Language::Croatian, scale);
     std::vector<QRect> covered = labelRects();
-    covered.push_back(kDio7);
+    covered.push_back(kRightColumnLabels);
     QStringList out;
     for (int y = 0; y < en.height(); ++y)
         for (int x = 0; x < en.width(); ++x) {
