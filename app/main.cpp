@@ -1,5 +1,6 @@
 // main.cpp: builds the Qt platform, the window's control model and its mirror, starts the
 // game and runs the event loop.
+#include "command_line.h"
 #include "game/vendaria.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/stop_signals.h"
@@ -11,23 +12,19 @@
 #include "bench_hook.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv) {
     // First of all, so that a stop signal at any instant ends the game with status 0.
     vz::qt::catchStopSignals();
+    // --help, --version and a wrong option are answered before Qt looks for a display.
+    if (const std::optional<int> status = vz::answerCommandLine(argc, argv)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName("VendariaZUR");
     QApplication::setOrganizationName("VendariaZUR");
     // The desktop entry's name (without ".desktop") lets a Wayland desktop match the window
     // to its entry and icon; it is also the software-centre id.
     QGuiApplication::setDesktopFileName("org.example.vendaria_zur");
-    QIcon icon;
-    // The window's own icon in the two sizes a title bar or task bar uses; the desktop
-    // entry's icon comes from the installed theme.
-    for (const char* file : {":/assets/img/icon.png", ":/assets/img/icon@2x.png"})
-        icon.addFile(file);
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(vz::qt::windowIcon());
     vz::qt::registerFonts();
 
     vz::qt::QtPlatform services;

@@ -8,17 +8,23 @@ VZ_JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # What the build, the tests and the benchmarks need on Debian 12 or Ubuntu 22.04 and later.
 VZ_PACKAGES=(build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libcanberra-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool python3 python3-xlib)
 
 # What the Debian package needs: dpkg-shlibdeps (dpkg-dev) and file work out its dependencies.
 VZ_PACKAGING_PACKAGES=(dpkg-dev file)
 
-# What the tests of the shipping add: the package's checkers, and a Wayland compositor with
-# Qt's Wayland plugin for the start on Wayland.
+# What makes the bell of a refusal heard: the sound library the game opens at its first bell,
+# its PulseAudio back end (which PipeWire's PulseAudio service answers too) and the desktop's
+# sound theme.
+VZ_SOUND_PACKAGES=(libcanberra0 libcanberra-pulse sound-theme-freedesktop)
+
+# What the tests of the shipping add: the package's checkers, a Wayland compositor with Qt's
+# Wayland plugin for the start on Wayland, and for the bell a sound server of the test's own
+# with its recorder.
 VZ_SHIPPING_TEST_PACKAGES=("${VZ_PACKAGING_PACKAGES[@]}" lintian appstream desktop-file-utils
-    weston qt6-wayland)
+    weston qt6-wayland "${VZ_SOUND_PACKAGES[@]}" pulseaudio pulseaudio-utils)
 
 vz_sudo() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

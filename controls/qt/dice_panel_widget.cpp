@@ -2,6 +2,7 @@
 #include "controls/qt/dice_panel_widget.h"
 
 #include "controls/dice_panel.h"
+#include "ui/qt/device_pixels.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/text.h"
 
@@ -25,15 +26,17 @@ void DicePanelWidget::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     // Slika_tekuceg: an image with a single border; the icon sits inside the border.
     QRect icon = pixelsOf(dice_panel::kIcon);
-    QPixmap pic = pixmapFor(c_.picture(), dpr);
+    const QImage pic = imageFor(c_.picture(), dpr);
     if (!pic.isNull()) {
         QSize s = pic.deviceIndependentSize().toSize();
-        p.drawPixmap(icon.x() + (icon.width() - s.width()) / 2, icon.y() + (icon.height() - s.height()) / 2,
-                     pic);
+        drawPicture(
+            p, c_.picture(),
+            QPoint(icon.x() + (icon.width() - s.width()) / 2, icon.y() + (icon.height() - s.height()) / 2));
     }
-    p.setPen(QColor(0, 0, 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(icon.adjusted(0, 0, -1, -1));
+    {
+        DevicePixels d(p);
+        d.frame(d.rect(icon), QColor(0, 0, 0));
+    }
 
     p.setFont(fontFor(Font{}));
     drawBoxText(p, pixelsOf(dice_panel::kName), QString::fromStdString(c_.currentName()), Qt::AlignLeft);
@@ -41,8 +44,7 @@ void DicePanelWidget::paintEvent(QPaintEvent*) {
     // The dice: image controls that take the size of their picture.
     for (auto [face, box] : {std::pair{c_.firstDie(), dice_panel::kFirstDie},
                              std::pair{c_.secondDie(), dice_panel::kSecondDie}}) {
-        QPixmap die = pixmapFor(face, dpr);
-        if (!die.isNull()) p.drawPixmap(pixelsOf(box).topLeft(), die);
+        if (!face.empty()) drawPicture(p, face, pixelsOf(box).topLeft());
     }
 }
 
@@ -53,8 +55,7 @@ TokenWidget::TokenWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) 
 
 void TokenWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QPixmap pic = pixmapFor(c_.picture(), devicePixelRatioF());
-    if (!pic.isNull()) p.drawPixmap(0, 0, pic);
+    drawPicture(p, c_.picture(), QPoint(0, 0));
 }
 
 } // namespace vz::qt

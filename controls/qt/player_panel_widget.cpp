@@ -94,13 +94,13 @@ void PlayerPanelWidget::paintEvent(QPaintEvent*) {
     // Slika_ID1, topmost: a push button showing the player's picture.
     QRect button = pixelsOf(player_panel::kPictureButton);
     drawButtonFace(p, button, pictureButtonHeld());
-    QPixmap pic = pixmapFor(c_.picture(), devicePixelRatioF());
+    const QImage pic = imageFor(c_.picture(), devicePixelRatioF());
     if (!pic.isNull()) {
         QSize s = pic.deviceIndependentSize().toSize();
         QPoint at(button.x() + (button.width() - s.width()) / 2,
                   button.y() + (button.height() - s.height()) / 2);
         if (pictureButtonHeld()) at += QPoint(1, 1);
-        p.drawPixmap(at, pic);
+        drawPicture(p, c_.picture(), at);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "controls/qt/skin_button_widget.h"
 
 #include "controls/skin_button.h"
+#include "ui/qt/device_pixels.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/text.h"
 
@@ -126,11 +127,24 @@ void SkinButtonWidget::compose() {
 void SkinButtonWidget::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const int scale = artworkScale(dpr);
-    if (shown_.isNull() || shown_.width() != width() * scale)
-        shown_ = keyMadeTransparent(
-            composeAt(skinPicture(painted_.skin, dpr), width(), skin::lookOf(painted_), scale), scale);
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), shown_);
+    {
+        // On whole device pixels; between the plain and the double density the double-size
+        // surface is scaled down smoothly, once per paint of the model.
+        DevicePixels d(p);
+        const QRect at = d.rect(QRectF(0, 0, width(), skin::kSkinHeight));
+        if (shown_.size() != at.size()) {
+            if (shown_.isNull() || shown_.width() != width() * scale)
+                shown_ = keyMadeTransparent(
+                    composeAt(skinPicture(painted_.skin, dpr), width(), skin::lookOf(painted_), scale),
+                    scale);
+            // Premultiplied, so that the round ends blend into what lies beneath.
+            if (shown_.size() != at.size())
+                shown_ = shown_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                             .scaled(at.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        p.drawImage(at, shown_, QRect(QPoint(0, 0), at.size()));
+    }
 
     // lbl_Caption: full width, 195 twips high, its top set by the look of the last paint.
     const skin::Look& look = skin::lookOf(painted_);

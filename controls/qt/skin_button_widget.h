@@ -30,7 +30,7 @@ class SkinButtonWidget : public CustomWidget {
     void compose();
 
     QImage surface_; // at 1x: gives the mask (with the 2x skin's shape on a high-density screen)
-    QImage shown_;   // at the screen's ratio, the key made transparent
+    QImage shown_;   // in the screen's device pixels, the key made transparent
     ButtonFace painted_{false, 0, -1};
     int paintedWidth_ = -1;
     int paintedScale_ = 0; // the screen's ratio the shape was worked out for

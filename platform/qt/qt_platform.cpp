@@ -120,8 +120,10 @@ bool QtBrowser::open(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
+QtBeeper::QtBeeper() : bell_([] { QApplication::beep(); }) {}
+
 void QtBeeper::beep() {
-    QApplication::beep();
+    bell_.ring();
 }
 
 double QtScreen::widthTwips() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/qt/sound_bell.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -78,9 +79,14 @@ class QtBrowser : public Browser {
     bool open(const std::string& url) override;
 };
 
+// The desktop's bell through the sound server; the X bell where no sound can be played.
 class QtBeeper : public Beeper {
   public:
+    QtBeeper();
     void beep() override;
+
+  private:
+    SoundBell bell_;
 };
 
 class QtScreen : public Screen {

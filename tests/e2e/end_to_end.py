@@ -141,6 +141,22 @@ class Game:
             return None
 
 
+def icon_sizes(window):
+    """The sizes of the icons the window offers the desktop (_NET_WM_ICON: width, height, then
+    that many pixels, again for each size)."""
+    d = display.Display()
+    w = d.create_resource_object("window", window)
+    prop = w.get_full_property(d.intern_atom("_NET_WM_ICON"), X.AnyPropertyType, sizehint=1 << 20)
+    d.close()
+    data = list(prop.value) if prop else []
+    sizes = []
+    while len(data) >= 2:
+        width, height = data[0], data[1]
+        sizes.append((width, height))
+        data = data[2 + width * height:]
+    return sorted(sizes)
+
+
 def stop_at_start(program, sig):
     """Starts the program with sig blocked and sends it at once: the signal waits, pending, until
     the program first takes stop signals, so it lands at that first instant, before the window
@@ -168,6 +184,9 @@ def main():
     check(name.startswith(TITLE) and len(name) > len(TITLE), "window title %r" % name)
     geometry = xdotool("getwindowgeometry", str(game.window))
     check("Geometry: 703x703" in geometry, "window is 703 x 703: " + " ".join(geometry.split()))
+    sizes = icon_sizes(game.window)
+    check(sizes == [(n, n) for n in (16, 32, 48, 64, 128, 256)],
+          "the window offers its icon at every installed size: %r" % sizes)
 
     game.click(*SETUP_OK)
     check(game.wait_for("Picture2.Visible=1") is not None, "OK on the setup panel starts a game")

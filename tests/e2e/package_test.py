@@ -13,6 +13,7 @@ missing; scripts/test installs them all."""
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -35,7 +36,7 @@ EXPECTED_FILES = [
     "usr/share/doc/%s/copyright" % PACKAGE,
     "usr/share/doc/%s/changelog.gz" % PACKAGE,
     "usr/share/doc/%s/LGPL-2.1.txt" % PACKAGE,
-] + ["usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in (32, 48, 64, 128, 256)]
+] + ["usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in (16, 32, 48, 64, 128, 256)]
 
 failures = []
 
@@ -52,7 +53,7 @@ def run(*cmd, timeout=300, **kw):
 
 def control_fields(deb):
     fields = {}
-    for name in ("Package", "Version", "Section", "Maintainer", "Depends", "Architecture"):
+    for name in ("Package", "Version", "Section", "Maintainer", "Depends", "Recommends", "Architecture"):
         fields[name] = run("dpkg-deb", "-f", deb, name).stdout.strip()
     return fields
 
@@ -73,8 +74,9 @@ def check_names(root):
     entry = dict(line.split("=", 1) for line in desktop.splitlines() if "=" in line and not line.startswith("#"))
     check(entry.get("Icon") == APP_ID, "the desktop entry's icon is named after the entry (%r)" % entry.get("Icon"))
     program = entry.get("Exec", "").split()[0] if entry.get("Exec") else ""
-    check(os.path.exists(os.path.join(root, "usr/games", program)) and "/" not in program,
-          "the desktop entry starts the packaged program by name (%r)" % program)
+    # By its full path: a session whose PATH lacks /usr/games must still find it.
+    check(program == "/usr/games/vendaria" and os.path.isfile(os.path.join(root, program.lstrip("/"))),
+          "the desktop entry starts the packaged program by its full path (%r)" % program)
 
     meta = ET.parse(os.path.join(root, "usr/share/metainfo/%s.metainfo.xml" % APP_ID)).getroot()
     check(meta.findtext("id") == APP_ID, "the software-centre id is %s" % APP_ID)
@@ -85,6 +87,48 @@ def check_names(root):
     shipped = os.listdir(os.path.join(root, "usr/share", APP_ID, "screenshots"))
     check(shots and all(s in shipped for s in shots),
           "every screenshot the entry names is in the package (%r, shipped %r)" % (shots, shipped))
+
+
+def font_names(path):
+    """The English (Windows, US) entries of a TrueType font's name table, by name id."""
+    data = open(path, "rb").read()
+    count = struct.unpack(">H", data[4:6])[0]
+    for i in range(count):
+        tag, _, offset, _ = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+        if tag == b"name":
+            break
+    else:
+        return {}
+    _, entries, strings = struct.unpack(">HHH", data[offset:offset + 6])
+    names = {}
+    for i in range(entries):
+        platform, _, language, name, length, at = struct.unpack(
+            ">HHHHHH", data[offset + 6 + 12 * i:offset + 18 + 12 * i])
+        if platform == 3 and language == 0x409:
+            start = offset + strings + at
+            names[name] = data[start:start + length].decode("utf-16-be")
+    return names
+
+
+def check_licences(root):
+    """The software-centre entry names every licence that ships; the modified bold face says,
+    in itself and in the copyright file, that it was changed, when, and by whom."""
+    meta = ET.parse(os.path.join(root, "usr/share/metainfo/%s.metainfo.xml" % APP_ID)).getroot()
+    licence = meta.findtext("project_license") or ""
+    check(set(licence.split(" AND ")) == {"MIT", "LGPL-2.1-or-later", "CC-BY-4.0"},
+          "the software-centre entry names the code's, the font's and the pictures' licences (%r)" % licence)
+    names = font_names(os.path.join(HERE, "..", "..", "assets", "fonts", "tahoma_bold.ttf"))
+    copyright, notice = names.get(0, ""), names.get(10, "")
+    check("Larry Snyder" in copyright and "the Vendaria ZUR team" in copyright,
+          "the bold face keeps its copyrights and adds the team's (%r)" % copyright)
+    changed = re.search(r"changed on (\d{4}-\d{2}-\d{2})", notice)
+    check(notice.startswith("Modified version") and changed is not None,
+          "the bold face says it was modified, and when (%r)" % notice)
+    text = open(os.path.join(root, "usr/share/doc/%s/copyright" % PACKAGE), encoding="utf-8").read()
+    stanza = re.search(r"^Files: assets/fonts/tahoma_bold\.ttf\n(.*?)(?:\n\n|\Z)", text, re.MULTILINE | re.DOTALL)
+    body = stanza.group(1) if stanza else ""
+    check("the Vendaria ZUR team" in body and changed is not None and changed.group(1) in body,
+          "the copyright file gives the bold face's modification, its date and the team's copyright")
 
 
 def check_copyright(root):
@@ -121,6 +165,10 @@ def main():
               "maintainer line %r" % fields["Maintainer"])
         check("libqt6widgets6" in fields["Depends"] and "libc6" in fields["Depends"],
               "dependencies worked out from the program: %r" % fields["Depends"])
+        recommended = [p.strip() for p in fields["Recommends"].split(",")]
+        check(all(p in recommended for p in ("libcanberra0", "libcanberra-pulse", "sound-theme-freedesktop")),
+              "the package recommends the sound library, its PulseAudio back end and the sound theme: %r"
+              % fields["Recommends"])
 
         files = packaged_files(deb)
         absent = [f for f in EXPECTED_FILES if f not in files]
@@ -148,6 +196,7 @@ def main():
         check(a.returncode == 0, "appstreamcli validate --no-net: %s" % (a.stdout + a.stderr).strip())
         check_names(root)
         check_copyright(root)
+        check_licences(root)
 
         # The packaged program, as unpacked, in a real X server.
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")

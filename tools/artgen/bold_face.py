@@ -19,6 +19,16 @@ import fontforge
 # at the game's 11-pixel size, where the regular stems are about one pixel.
 STEM_GROWTH = 100
 
+# The font's licence (the LGPL) asks that a changed file says that it was changed, and when.
+# Change the date whenever the way this face is made changes.
+CHANGED = "2026-12-13"
+MODIFICATION_COPYRIGHT = "Modifications copyright (c) 2026 the Vendaria ZUR team."
+MODIFICATION_NOTICE = (
+    "Modified version of Wine's Tahoma, changed on %s by the Vendaria ZUR team: the stems are made "
+    "heavier with every advance width kept, by tools/artgen/bold_face.py with FontForge. The "
+    "modified font is under the same licence as the original, the GNU Lesser General Public "
+    "License version 2.1 or (at your option) any later version." % CHANGED)
+
 
 def main(source, target):
     font = fontforge.open(source)
@@ -33,11 +43,14 @@ def main(source, target):
     font.os2_weight = 700
     font.macstyle = 1  # bold
     font.os2_stylemap = 0x20  # bold
+    font.copyright = "%s %s" % (font.copyright, MODIFICATION_COPYRIGHT)
     renamed = {
+        "Copyright": font.copyright,
         "SubFamily": "Bold",
         "UniqueID": "Vendaria ZUR Tahoma Bold",
         "Fullname": "Tahoma Bold",
         "PostScriptName": "WineTahoma-Bold",
+        "Descriptor": MODIFICATION_NOTICE,
     }
     names = [n for n in font.sfnt_names if n[0] == "English (US)" and n[1] not in renamed]
     font.sfnt_names = tuple(names) + tuple(("English (US)", k, v) for k, v in renamed.items())

@@ -357,8 +357,12 @@ void buttonLook(QImage& img, int x0, int w, bool sunken, int s) {
             p.setBrush(g);
             p.drawPath(outline);
         }
+        // The outline keeps one pixel's weight at both sizes. The mask below cuts along the
+        // path itself, so only the pen's inner half stays: at the plain size the outer half
+        // still lies in pixels that are kept, at double size it is cut off, so the double-size
+        // pen is twice as wide.
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(64, 68, 76), 1.0));
+        p.setPen(QPen(QColor(64, 68, 76), s == 1 ? 1.0 : 2.0));
         p.drawPath(outline);
     }
     // coverage of the outline, to decide which pixels belong to the button

@@ -1,26 +1,31 @@
 // pictures.h: turns a picture value of the model into a pixmap from the compiled-in
-// artwork, preferring the double-size drawing on a high-density screen; the fonts and the
-// mouse pointer.
+// artwork, preferring the double-size drawing on a high-density screen, and draws it on whole
+// device pixels at any density; the fonts, the mouse pointer and the window's icon.
 #pragma once
 
 #include "ui/control.h"
 
 #include <QColor>
 #include <QCursor>
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 
 namespace vz::qt {
 
+class DevicePixels;
+
 inline QColor toQColor(Color c) {
     return QColor(c.r, c.g, c.b);
 }
 
-// The drawing to use at a device pixel ratio: the double-size one (2) from a ratio above
-// 1.25, the plain one (1) below.
+// The drawing to use at a device pixel ratio: the plain one (1) at a ratio of 1 or below,
+// the double-size one (2) at every ratio above, scaled down smoothly where the ratio is not 2.
+// The plain drawing is never stretched: its names and prices would come out uneven.
 inline int artworkScale(qreal dpr) {
-    return dpr > 1.25 ? 2 : 1;
+    return dpr > 1 ? 2 : 1;
 }
 
 QString pictureName(const Picture& p); // "dio_3", "" for no picture
@@ -31,11 +36,22 @@ QImage artwork(const QString& name, int scale);
 void setArtworkDirectory(const QString& dir);
 // The picture at the given device pixel ratio; a plain placeholder when the artwork is
 // missing, so that a control still shows where it stands.
-QPixmap pixmapFor(const Picture& p, qreal dpr = 1.0);
 QImage imageFor(const Picture& p, qreal dpr = 1.0);
+// The picture at exactly `device` pixels, to be copied one pixel per pixel: the drawing for
+// the ratio as it is when it has that size, else scaled to it smoothly, once, and kept. With
+// `keyed`, every pixel of the overlay key colour is transparent. An empty size gives the
+// drawing for the ratio as it is.
+QImage pictureSized(const Picture& p, qreal dpr, QSize device, bool keyed = false);
+// Draws the picture at its natural size with its top-left corner at `at` (logical pixels),
+// on whole device pixels.
+void drawPicture(QPainter& painter, const Picture& p, QPointF at);
+// The same inside a scope already turned to device pixels; `at` is still logical.
+void drawPicture(QPainter& painter, const DevicePixels& d, const Picture& p, QPointF at);
 // Registers the bundled fonts; returns the family to use for "Tahoma".
 QString registerFonts();
 QFont fontFor(const Font& f);
+// The window's icon in every size the package installs in the icon theme (16 to 256 pixels).
+QIcon windowIcon();
 // The gloved hand, its hot spot at the top-left pixel.
 QCursor handCursor(qreal dpr);
 

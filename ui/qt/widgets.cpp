@@ -1,6 +1,7 @@
 // widgets.cpp: drawing of images, picture boxes, shapes and labels.
 #include "ui/qt/widgets.h"
 
+#include "ui/qt/device_pixels.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/text.h"
 
@@ -14,29 +15,30 @@ PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), Wid
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (c_.kind() == Kind::PictureBox) p.fillRect(rect(), toQColor(c_.backColor()));
+    DevicePixels d(p);
+    const QRect all = d.rect(rect());
+    if (c_.kind() == Kind::PictureBox) p.fillRect(all, toQColor(c_.backColor()));
     // A frame takes the outer pixel; the picture sits inside it.
-    const QRect inner = c_.framed ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int line = c_.framed ? d.line() : 0;
+    const QRect inner = all.adjusted(line, line, -line, -line);
     if (!c_.picture().empty()) {
         if (c_.stretch) {
-            // Scaled from the finest drawing there is, smoothly.
-            QImage img = imageFor(c_.picture(), 2.0);
+            // Scaled from the finest drawing there is, smoothly: by the painter as it draws
+            // at the plain density, else once for the size and kept.
+            const QImage finest = imageFor(c_.picture(), 2.0);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(inner, img);
+            p.drawImage(inner, d.ratio() == 1 ? finest : pictureSized(c_.picture(), 2.0, inner.size()));
         } else {
-            QPixmap px = pixmapFor(c_.picture(), devicePixelRatioF());
-            QSize s = px.deviceIndependentSize().toSize();
+            const QSize s = imageFor(c_.picture(), d.ratio()).deviceIndependentSize().toSize();
             // A picture smaller than its framed box stands in the middle of it.
-            QPoint at = c_.framed ? inner.topLeft() + QPoint(qMax(0, (inner.width() - s.width()) / 2),
-                                                             qMax(0, (inner.height() - s.height()) / 2))
-                                  : QPoint(0, 0);
-            p.drawPixmap(at, px);
+            const QRect box = c_.framed ? rect().adjusted(1, 1, -1, -1) : rect();
+            const QPoint at = c_.framed ? box.topLeft() + QPoint(qMax(0, (box.width() - s.width()) / 2),
+                                                                 qMax(0, (box.height() - s.height()) / 2))
+                                        : QPoint(0, 0);
+            drawPicture(p, d, c_.picture(), at);
         }
     }
-    if (c_.framed) {
-        p.setPen(QColor(0, 0, 0));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (c_.framed) d.frame(all, QColor(0, 0, 0));
 }
 
 ShapeWidget::ShapeWidget(Control& c, QWidget* parent) : QWidget(parent), WidgetView(c, *this) {
@@ -45,8 +47,8 @@ ShapeWidget::ShapeWidget(Control& c, QWidget* parent) : QWidget(parent), WidgetV
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(toQColor(c_.foreColor()));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    DevicePixels d(p);
+    d.frame(d.rect(rect()), toQColor(c_.foreColor()));
 }
 
 FrameWidget::FrameWidget(Control& c, QWidget* parent) : QWidget(parent), WidgetView(c, *this) {}
@@ -89,13 +91,17 @@ void LabelWidget::refresh() {
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!c_.transparent) p.fillRect(rect(), toQColor(c_.backColor()));
-    QRect box = rect();
-    if (c_.framed) {
-        p.setPen(QColor(0, 0, 0));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        box.adjust(1, 1 + accentDrop(fontFor(c_.font()), text()), -1, -1);
+    {
+        // The box and its frame on whole device pixels; the frame has one logical pixel's
+        // weight, so two framed labels side by side share a border twice as heavy at every
+        // density alike.
+        DevicePixels d(p);
+        const QRect all = d.rect(rect());
+        if (!c_.transparent) p.fillRect(all, toQColor(c_.backColor()));
+        if (c_.framed) d.frame(all, QColor(0, 0, 0));
     }
+    QRect box = rect();
+    if (c_.framed) box.adjust(1, 1 + accentDrop(fontFor(c_.font()), text()), -1, -1);
     p.setFont(fontFor(c_.font()));
     p.setPen(isEnabled() ? toQColor(c_.foreColor()) : QColor(128, 128, 128));
     const Qt::Alignment align = c_.alignment == 1   ? Qt::AlignRight

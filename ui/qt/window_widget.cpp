@@ -3,10 +3,10 @@
 
 #include "ui/control_table.h"
 #include "ui/qt/control_view.h"
+#include "ui/qt/device_pixels.h"
 #include "ui/qt/pictures.h"
 
 #include <QCloseEvent>
-#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -19,30 +19,10 @@ WindowWidget::WindowWidget(Form& form) : QWidget(nullptr), form_(form) {
 }
 
 qreal WindowWidget::surfaceRatio() const {
-    return artworkScale(devicePixelRatioF());
+    return devicePixelRatioF();
 }
 
 namespace {
-
-// An overlay with every pixel of the key colour made transparent, made once per picture.
-const QImage& keyedImage(const Picture& picture, qreal dpr) {
-    static QHash<QString, QImage> cache;
-    const int scale = artworkScale(dpr);
-    const QString key = pictureName(picture) + (scale == 2 ? "@2x" : "");
-    auto it = cache.find(key);
-    if (it != cache.end()) return *it;
-    // Loaded on its own, not through the picture cache: only the keyed copy is kept.
-    QImage img = artwork(pictureName(picture), scale);
-    if (img.isNull()) img = imageFor(picture, dpr);
-    img = img.convertToFormat(QImage::Format_ARGB32);
-    const QRgb colour = qRgb(kOverlayKey.r, kOverlayKey.g, kOverlayKey.b) & 0xFFFFFF;
-    for (int y = 0; y < img.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(line[x]) == 0 || (line[x] & 0xFFFFFF) == colour) line[x] = 0;
-    }
-    return *cache.insert(key, img);
-}
 
 QRectF targetOf(const PaintOp& op) {
     const qreal scale = op.pixels ? 1.0 : 1.0 / kTwipsPerPixel;
@@ -54,14 +34,18 @@ QRectF targetOf(const PaintOp& op) {
 void WindowWidget::paintSurface(QPainter& p, const QRect& clip) const {
     p.fillRect(clip, toQColor(kLightGrey));
     const qreal dpr = surfaceRatio();
+    DevicePixels d(p);
     for (const PaintOp& op : form_.surface()) {
         // Pictures are copied unscaled: the sizes of the board strips equal their natural
-        // sizes, and the overlays copy the top-left part of their picture.
+        // sizes, and the overlays copy the top-left part of their picture. Each lands on
+        // whole device pixels, the whole picture scaled to the pixels it spans from there.
         const QRectF target = targetOf(op);
         if (!target.intersects(clip)) continue;
-        const QImage& img = op.transparentKey ? keyedImage(op.picture, dpr) : imageFor(op.picture, dpr);
-        const qreal r = img.devicePixelRatio();
-        p.drawImage(target, img, QRectF(0, 0, target.width() * r, target.height() * r));
+        const QSizeF natural = pictureSized(op.picture, dpr, {}, op.transparentKey).deviceIndependentSize();
+        const QRect at = d.rect(target);
+        const QSize whole = d.rect(QRectF(target.topLeft(), natural)).size();
+        const QImage img = pictureSized(op.picture, dpr, whole, op.transparentKey);
+        p.drawImage(at, img, QRect(QPoint(0, 0), at.size()));
     }
 }
 
@@ -101,8 +85,8 @@ void WindowWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     paintSurface(p, e->rect());
     // The thin single-line border of the window.
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    DevicePixels d(p);
+    d.frame(d.rect(rect()), QColor(0, 0, 0));
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {
