@@ -81,7 +81,7 @@ void refresh(Control& button) {
     draw(button, kRaised);
 }
 
-int readIndb(Control& button) {
+int readSkinIndex(Control& button) {
     refresh(button);
     return button.get(kSkinIndex);
 }

@@ -84,7 +84,7 @@ void draw(Control& button, const Look& look);
 // Paints the raised look; skin 1 first turns the caption light cyan, for good.
 void refresh(Control& button);
 // Reading the skin index (`indb`) repaints the raised look; writing it does not.
-int readIndb(Control& button);
+int readSkinIndex(Control& button);
 // Carries the Enabled flag over to the button: an enabled button repaints raised, a
 // disabled one keeps its picture and greys its caption.
 void applyEnabled(Control& button);

@@ -1,17 +1,19 @@
-// business.cpp: carrying out the business chosen in the player's menu. Every business keeps
-// each player's capital equal to the cash plus half the price of each unmortgaged field and
-// half the cost of each building. Bankruptcy and the end of play live here too.
+// business.cpp: carrying out the business chosen in the player's menu. Every business ends by
+// counting the capital of each player whose cash or holdings it changed. Bankruptcy and the
+// end of play live here too.
 #include "game/business_rules.h"
 #include "game/vendaria.h"
+
+#include <optional>
 
 namespace vz {
 
 namespace {
 
-int selectedBusiness(Vendaria& v) {
-    for (int k = 1; k <= 6; ++k)
-        if (v.ui.businessOption(k).value()) return k;
-    return 0;
+std::optional<Business> selectedBusiness(Vendaria& v) {
+    for (Business b : kBusinesses)
+        if (v.ui.businessOption(b).value()) return b;
+    return std::nullopt;
 }
 
 } // namespace
@@ -21,42 +23,44 @@ void Vendaria::CarryOutBusiness() {
     // player who pressed OK, the business and the field are fixed here, before that.
     const int m = MenuPlayer;
     if (m < 1 || m > 4) return;
-    const int k = selectedBusiness(*this);
-    const int i = ChosenField(*this);
-    if (k >= 1 && k <= 4 && i == 0) return; // a field business with no field: nothing to do
+    const std::optional<Business> b = selectedBusiness(*this);
+    const int i = ChosenField;
+    if (b && onTheChosenField(*b) && i == 0) return; // a field business with no field: nothing to do
 
-    switch (k) {
-    case 6:
-        LeaveJail(m);
-        break;
-    case 5:
-        DeclareBankruptcy(m);
-        return; // the menu stays closed after a bankruptcy
-    case 4:
-        Mortgaged[i] = 1;
-        Cash[m] += Price[i] / 2;
-        break;
-    case 3:
-        Buildings[i] -= 1;
-        Cash[m] += HouseCost[i] / 2;
-        ShowBuildings(i);
-        break;
-    case 2:
-        Buildings[i] += 1;
-        Cash[m] -= HouseCost[i];
-        Capital[m] -= HouseCost[i] / 2;
-        ShowBuildings(i);
-        break;
-    case 1:
-        BuyField(m, i, AmountInBox(ui.amountBox.text()));
-        break;
-    default:
-        break;
+    if (b) {
+        switch (*b) {
+        case Business::LeaveJail:
+            LeaveJail(m);
+            break;
+        case Business::Bankrupt:
+            DeclareBankruptcy(m);
+            return; // the menu stays closed after a bankruptcy
+        case Business::Mortgage:
+            Mortgaged[i] = 1;
+            Cash[m] += Price[i] / 2;
+            RecountCapital(m); // the same: the field's worth became cash
+            break;
+        case Business::SellBuilding:
+            Buildings[i] -= 1;
+            Cash[m] += HouseCost[i] / 2;
+            RecountCapital(m); // the same: the building's worth became cash
+            ShowBuildings(i);
+            break;
+        case Business::Build:
+            Buildings[i] += 1;
+            Cash[m] -= HouseCost[i];
+            RecountCapital(m);
+            ShowBuildings(i);
+            break;
+        case Business::Buy:
+            BuyField(m, i, AmountInBox(ui.amountBox.text()));
+            break;
+        }
     }
 
     SettleDebts(m);
     ShowBoardMarks();
-    if (k == 0) {
+    if (!b) {
         ui.businessPanel.setVisible(false);
         return;
     }
@@ -70,17 +74,17 @@ void Vendaria::BuyField(int m, int i, Money a) {
     }
     const int s = Owner[i];
     if (s >= 1 && s <= 4 && s != m) {
-        // The seller is paid first, so that what he owes is settled from the sale.
-        Capital[s] += a;
-        if (Mortgaged[i] == 0) Capital[s] -= Price[i] / 2;
+        // The seller is paid first, so that what he owes is settled from the sale. The field
+        // has left him by then, though the buyer holds it only once he has paid.
+        Owner[i] = 0;
         Cash[s] += a;
+        RecountCapital(s);
         SettleDebts(s);
     }
     if (s == m) Mortgaged[i] = 0;
     Cash[m] -= a;
-    Capital[m] -= a;
-    if (Mortgaged[i] == 0) Capital[m] += Price[i] / 2;
     Owner[i] = m;
+    RecountCapital(m);
 }
 
 void Vendaria::LeaveJail(int m) {
@@ -96,8 +100,8 @@ void Vendaria::LeaveJail(int m) {
         Message("");
     }
     if (JailLicence[m] == 0) {
-        Cash[m] -= 50;
-        Capital[m] -= 50;
+        Cash[m] -= board::kJailFee;
+        RecountCapital(m);
         ShowCapital(m);
     } else {
         JailLicence[m] = 0;
@@ -107,8 +111,18 @@ void Vendaria::LeaveJail(int m) {
 }
 
 void Vendaria::DeclareBankruptcy(int m) {
-    Capital[m] = 0;
+    // m's cash, fields and buildings go back to the bank, which leaves m no capital.
     Bankrupt[m] = 1;
+    Cash[m] = 0;
+    PerField<bool> lost{};
+    for (int f = 1; f <= kFields; ++f) {
+        if (Owner[f] != m) continue;
+        lost[f] = true;
+        Owner[f] = 0;
+        Buildings[f] = 0;
+        Mortgaged[f] = 0;
+    }
+    RecountCapital(m);
     ShowCapital(m);
     // Creditors who still have capital receive what m owed them; the bank and creditors
     // without capital receive nothing. Every debt of m is gone.
@@ -116,14 +130,8 @@ void Vendaria::DeclareBankruptcy(int m) {
         if (j > 0 && j <= PlayerCount && Capital[j] > 0) Credit(j, Debt[j][m]);
         Debt[j][m] = 0;
     }
-    Cash[m] = 0;
-    for (int f = 1; f <= kFields; ++f) {
-        if (Owner[f] != m) continue;
-        Owner[f] = 0;
-        Buildings[f] = 0;
-        Mortgaged[f] = 0;
-        ShowBuildings(f);
-    }
+    for (int f = 1; f <= kFields; ++f)
+        if (lost[f]) ShowBuildings(f);
     ui.playerPanel(m).setEnabled(false);
     ui.token(m).setVisible(false);
     if (m == CurrentPlayer)

@@ -76,7 +76,7 @@ void Vendaria::onClick(Control& c) {
     else if (ui.ownerMark.contains(c))
         ShowFieldInfo(c.index());
     else if (ui.businessOption.contains(c))
-        ChooseBusiness(c.index());
+        ChooseBusiness(static_cast<Business>(c.index()));
     else if (&c == &ui.homePageLink)
         OpenHomePage();
     else if (&c == &ui.closeButton)

@@ -87,7 +87,7 @@ void Vendaria::SettleDebts(int d) {
         Money owed = Debt[k][d];
         if (owed <= 0 || Cash[d] < owed) continue; // too little cash: later, smaller debts may still be paid
         Cash[d] -= owed;
-        Capital[d] -= owed;
+        RecountCapital(d);
         // A creditor without capital (a bankrupt one) gets nothing: the money leaves the game.
         if (k != 0 && Capital[k] > 0) Credit(k, owed);
         Debt[k][d] = 0;

@@ -66,14 +66,15 @@ std::optional<std::string> checkFields(const Vendaria& v) {
             return fieldText(f) + "buildings on a field that is not a player's or mortgaged";
 
         Control* owner = v.ui.ownerMark(f);
-        if (!owner || owner->picture() != Picture{Store::VlasnikIm, o == kLanded ? 0 : o})
+        if (!owner || owner->picture() != Picture{Store::OwnerMark, o == kLanded ? 0 : o})
             return fieldText(f) + "owner mark does not show owner " + std::to_string(o);
         Control* mark = v.ui.mortgageMark(f);
-        if (!mark || mark->picture() != Picture{Store::HipotIm, m})
+        if (!mark || mark->picture() != Picture{Store::MortgageMark, m})
             return fieldText(f) + "mortgage mark does not show " + std::to_string(m);
-        if (g >= 1 && g <= 8) {
+        if (board::isCountry(f)) {
             Control* strip = v.ui.buildingStrip(f);
-            if (!strip || strip->picture() != Picture{board::onRow(f) ? Store::ObjektiH : Store::ObjektiV, b})
+            if (!strip || strip->picture() !=
+                              Picture{board::onRow(f) ? Store::RowBuildings : Store::ColumnBuildings, b})
                 return fieldText(f) + "building strip does not show " + std::to_string(b);
         }
     }
@@ -96,16 +97,6 @@ std::optional<std::string> checkDeck(const std::array<int, 15>& deck, const char
 }
 
 } // namespace
-
-Money Worth(const Vendaria& v, int p) {
-    Money worth = v.Cash[p];
-    for (int f = 1; f <= kFields; ++f) {
-        if (v.Owner[f] != p) continue;
-        if (v.Mortgaged[f] == 0) worth += v.Price[f] / 2;
-        worth += static_cast<Money>(v.Buildings[f]) * (v.HouseCost[f] / 2);
-    }
-    return worth;
-}
 
 std::optional<std::string> CheckInvariants(const Vendaria& v) {
     if (v.ui.rollButton.visible() && v.ui.nextButton.visible()) return "roll and next button both shown";

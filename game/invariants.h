@@ -25,9 +25,4 @@ namespace vz {
 // nor is the money before play starts.
 std::optional<std::string> CheckInvariants(const Vendaria& v);
 
-// What player p's cash and holdings are worth, the capital the game must show for p: the
-// cash, half the price of each unmortgaged field owned and half the house cost of each
-// building owned.
-Money Worth(const Vendaria& v, int p);
-
 } // namespace vz

@@ -17,7 +17,7 @@ void Vendaria::ResolveLanding() {
 
     // Paid before any charge of this field, so the charge sees the bonus in cash.
     if (f == board::kStartField || (WalkDirection == 1 && f < DiceSum + 1)) {
-        Credit(p, 200);
+        Credit(p, board::kStartBonus);
         Message(lang::text(Txt::GoBonusLanding, li));
         // The bonus of this roll is paid. A card that then sends the token a few fields
         // ahead must not pay it a second time on arrival (a double six from field 36 to 8,
@@ -68,11 +68,11 @@ void Vendaria::ResolveLanding() {
         Message(lang::countryRent(li, rent, ownerName));
     } else if (kind == FieldKind::Transport) {
         const int n = ownedOfKind(FieldKind::Transport);
-        const Money rent = Money{25} << (n - 1);
+        const Money rent = board::kBoard[f].rent[n - 1];
         Charge(p, o, rent);
         Message(lang::transportRent(li, ownerName, rent, n));
     } else if (kind == FieldKind::Utility) {
-        const Money rent = ownedOfKind(FieldKind::Utility) == 2 ? 100 : 20;
+        const Money rent = board::kBoard[f].rent[ownedOfKind(FieldKind::Utility) - 1];
         Charge(p, o, rent);
         Message(lang::utilityRent(li, rent, ownerName));
     }

@@ -57,7 +57,7 @@ void Vendaria::InitialLanguageChoice() {
     Control& list = ui.languageList;
     list.clearItems();
     list.addItem(lang::text(lang::Txt::LangEnglish, 0));
-    list.addItem(lang::text(lang::Txt::LangHrvatski, 0));
+    list.addItem(lang::text(lang::Txt::LangCroatian, 0));
     std::optional<int> choice = StoredLanguage(*pf.settings);
     if (!choice) choice = UserLanguageName() == "Croatian" ? 1 : 0;
     list.setListIndex(*choice); // a change after the clear: runs the language switch
@@ -80,20 +80,6 @@ void Vendaria::ApplyLanguage() {
     Message(lang::text(lang::Txt::RollTheDices, li));
 }
 
-namespace {
-
-// The field whose name in either language, blanks trimmed, is the caption; 0 if none.
-int FieldNamedInEitherLanguage(const std::string& caption) {
-    const std::string wanted = lang::trimBlanks(caption);
-    if (wanted.empty()) return 0;
-    for (int f = 1; f <= kFields; ++f)
-        for (int li : {0, 1})
-            if (lang::fieldName(f, li) == wanted) return f;
-    return 0;
-}
-
-} // namespace
-
 void Vendaria::LanguageSwitch() {
     using lang::Txt;
     ApplyLanguage();
@@ -101,29 +87,46 @@ void Vendaria::LanguageSwitch() {
     int li = LanguageIndex();
     // The fixed captions that follow the language, control by control.
     const std::pair<Control*, Txt> captions[] = {
-        {&ui.playerCountOption(2), Txt::CapOdabir2}, {&ui.playerCountOption(3), Txt::CapOdabir3},
-        {&ui.playerCountOption(4), Txt::CapOdabir4}, {&ui.classicRulesBox, Txt::CapPravila},
-        {&ui.rollButton, Txt::CapBaciKocke},         {&ui.nextButton, Txt::CapSlijedeci},
-        {&ui.menuCashLabel, Txt::CapLabel10},        {&ui.menuDebtLabel, Txt::CapLabel12},
-        {&ui.businessFrame, Txt::CapFrame5},         {&ui.onTheFieldLabel, Txt::CapLabel13},
-        {&ui.businessOption(1), Txt::CapPosaoOp1},   {&ui.businessOption(2), Txt::CapPosaoOp2},
-        {&ui.businessOption(3), Txt::CapPosaoOp3},   {&ui.businessOption(4), Txt::CapPosaoOp4},
-        {&ui.businessOption(5), Txt::CapPosaoOp5},   {&ui.businessOption(6), Txt::CapPosaoOp6},
-        {&ui.utilityRule, Txt::Label11Rule},         {&ui.infoCaption(3), Txt::CapLabel2_3},
-        {&ui.transportRentFrame, Txt::CapFrame4},    {&ui.infoCaption(5), Txt::CapLabel2_5},
-        {&ui.infoCaption(6), Txt::CapLabel2_6},      {&ui.infoCaption(7), Txt::CapLabel2_7},
-        {&ui.infoCaption(8), Txt::CapLabel2_8},      {&ui.infoCaption(9), Txt::CapLabel2_9},
-        {&ui.countryRentFrame, Txt::CapFrame3},      {&ui.countryRentLabel, Txt::CapLabel3},
-        {&ui.groupRentLabel, Txt::CapLabel4},        {&ui.houseRentLabel1, Txt::CapLabel5},
-        {&ui.houseRentLabel2, Txt::CapLabel6},       {&ui.houseRentLabel3, Txt::CapLabel7},
-        {&ui.houseRentLabel4, Txt::CapLabel8},       {&ui.hotelRentLabel, Txt::CapLabel9},
-        {&ui.countryCostFrame, Txt::CapFrame2},      {&ui.infoCaption(0), Txt::CapLabel2_0},
-        {&ui.infoCaption(1), Txt::CapLabel2_1},
+        {&ui.playerCountOption(2), Txt::CapTwoPlayers},
+        {&ui.playerCountOption(3), Txt::CapThreePlayers},
+        {&ui.playerCountOption(4), Txt::CapFourPlayers},
+        {&ui.classicRulesBox, Txt::CapClassicRules},
+        {&ui.rollButton, Txt::CapRoll},
+        {&ui.nextButton, Txt::CapNext},
+        {&ui.menuCashLabel, Txt::CapCash},
+        {&ui.menuDebtLabel, Txt::CapDebt},
+        {&ui.businessFrame, Txt::CapChooseBusiness},
+        {&ui.onTheFieldLabel, Txt::CapOnTheProperty},
+        {&ui.businessOption(Business::Buy), Txt::CapBuy},
+        {&ui.businessOption(Business::Build), Txt::CapBuild},
+        {&ui.businessOption(Business::SellBuilding), Txt::CapSellBuilding},
+        {&ui.businessOption(Business::Mortgage), Txt::CapMortgage},
+        {&ui.businessOption(Business::Bankrupt), Txt::CapBankrupt},
+        {&ui.businessOption(Business::LeaveJail), Txt::CapLeaveJail},
+        {&ui.utilityRule, Txt::CapUtilityRule},
+        {&ui.infoCaption(3), Txt::CapFacility},
+        {&ui.transportRentFrame, Txt::CapTransportRents},
+        {&ui.infoCaption(5), Txt::CapRentsByFacilities},
+        {&ui.infoCaption(6), Txt::CapForOne},
+        {&ui.infoCaption(7), Txt::CapForTwo},
+        {&ui.infoCaption(8), Txt::CapForThree},
+        {&ui.infoCaption(9), Txt::CapForFour},
+        {&ui.countryRentFrame, Txt::CapCountryRents},
+        {&ui.countryRentLabel, Txt::CapPropertyRent},
+        {&ui.groupRentLabel, Txt::CapGroupRent},
+        {&ui.houseRentLabel1, Txt::CapRentOneHouse},
+        {&ui.houseRentLabel2, Txt::CapRentTwoHouses},
+        {&ui.houseRentLabel3, Txt::CapRentThreeHouses},
+        {&ui.houseRentLabel4, Txt::CapRentFourHouses},
+        {&ui.hotelRentLabel, Txt::CapHotelRent},
+        {&ui.countryCostFrame, Txt::CapCountryCosts},
+        {&ui.infoCaption(0), Txt::CapPropertyCost},
+        {&ui.infoCaption(1), Txt::CapHouseCost},
     };
     for (const auto& [control, text] : captions)
         control->setCaption(lang::text(text, li));
     ui.helpText.setCaption(lang::helpText(li));
-    ui.infoCaption(2).setCaption(lang::text(Txt::CapLabel2_2, li));
+    ui.infoCaption(2).setCaption(lang::text(Txt::CapHotelCost, li));
     for (int f = 1; f <= kFields; ++f) {
         const std::string& name = lang::fieldName(f, li);
         if (!name.empty()) SetFieldName(f, name);
@@ -134,8 +137,14 @@ void Vendaria::LanguageSwitch() {
     // The menu and the information panels may still hold a field name from before the
     // switch (hidden since the last reset). They follow too, so that no control keeps a
     // name of the other language; the chosen field stays the same field.
-    for (Control* c : {&ui.chosenField, &ui.countryName, &ui.transportName, &ui.utilityName})
-        if (int f = FieldNamedInEitherLanguage(c->caption())) c->setCaption(" " + FieldName[f]);
+    const std::pair<Control*, int> named[] = {
+        {&ui.chosenField, ChosenField},
+        {&ui.countryName, CountryPanelField},
+        {&ui.transportName, TransportPanelField},
+        {&ui.utilityName, UtilityPanelField},
+    };
+    for (const auto& [control, f] : named)
+        if (f != 0) control->setCaption(" " + FieldName[f]);
 }
 
 } // namespace vz

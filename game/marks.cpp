@@ -7,10 +7,10 @@ void Vendaria::ShowOwnersAndMortgages() {
     for (int f = 1; f <= kFields; ++f) {
         int o = Owner[f] == kLanded ? 0 : Owner[f];
         if (o < kLanded) {
-            if (Control* c = ui.ownerMark(f)) c->setPicture({Store::VlasnikIm, o});
+            if (Control* c = ui.ownerMark(f)) c->setPicture({Store::OwnerMark, o});
         }
         if (Mortgaged[f] < 2) {
-            if (Control* c = ui.mortgageMark(f)) c->setPicture({Store::HipotIm, Mortgaged[f]});
+            if (Control* c = ui.mortgageMark(f)) c->setPicture({Store::MortgageMark, Mortgaged[f]});
         }
     }
 }
@@ -23,7 +23,7 @@ void Vendaria::ShowBoardMarks() {
 void Vendaria::ShowBuildings(int f) {
     if (f < 1 || f > kFields) return;
     if (Control* c = ui.buildingStrip(f))
-        c->setPicture({board::onRow(f) ? Store::ObjektiH : Store::ObjektiV, Buildings[f]});
+        c->setPicture({board::onRow(f) ? Store::RowBuildings : Store::ColumnBuildings, Buildings[f]});
 }
 
 } // namespace vz

@@ -50,8 +50,8 @@ Money UnmortgageCost(int price) {
     return static_cast<Money>(1.1 * 0.5 * price);
 }
 
-int ChosenField(Vendaria& v) {
-    return v.FieldByCaption(v.ui.chosenField.caption());
+Money MortgagedFieldOffer(int price) {
+    return static_cast<Money>(0.1 * 0.5 * price);
 }
 
 void Vendaria::OpenPlayerMenu(int p) {
@@ -66,7 +66,7 @@ void Vendaria::OpenPlayerMenu(int p) {
     Selectable.fill(0);
     for (int i = 2; i <= kFields; ++i)
         Selectable[i] = isSelectable(*this, i) ? 1 : 0;
-    ui.chosenField.setCaption("");
+    ChooseNoField();
     UpdateBusinessOptions();
     ui.businessPanel.setVisible(true);
 }
@@ -78,32 +78,39 @@ void Vendaria::ChooseField(int f) {
         Beep();
         return;
     }
+    ChosenField = f;
     ui.chosenField.setCaption(" " + FieldName[f]);
     UpdateBusinessOptions();
+}
+
+void Vendaria::ChooseNoField() {
+    ChosenField = 0;
+    ui.chosenField.setCaption("");
 }
 
 void Vendaria::UpdateBusinessOptions() {
     const int m = MenuPlayer;
     if (m < 1 || m > 4) return;
     const int li = LanguageIndex();
-    for (int k = 1; k <= 6; ++k) {
-        Control& op = ui.businessOption(k);
+    for (Business b : kBusinesses) {
+        Control& op = ui.businessOption(b);
         op.setEnabled(false);
         op.setValue(false);
     }
-    ui.businessOption(5).setEnabled(true);
+    ui.businessOption(Business::Bankrupt).setEnabled(true);
     ui.amountBox.setVisible(false);
-    ui.businessOption(6).setEnabled(JailTurns[m] > 0 && (JailLicence[m] == 1 || Cash[m] >= 50));
+    ui.businessOption(Business::LeaveJail)
+        .setEnabled(JailTurns[m] > 0 && (JailLicence[m] == 1 || Cash[m] >= board::kJailFee));
 
-    Control& buy = ui.businessOption(1);
-    buy.setCaption(lang::text(lang::Txt::CapPosaoOp1, li));
-    const int i = ChosenField(*this);
+    Control& buy = ui.businessOption(Business::Buy);
+    buy.setCaption(lang::text(lang::Txt::CapBuy, li));
+    const int i = ChosenField;
     if (i == 0) return;
     const bool own = Owner[i] == m;
     const bool mortgaged = Mortgaged[i] == 1;
-    const bool country = Group[i] < 9;
+    const bool country = board::isCountry(i);
     const bool classic = classicRules(*this);
-    if (mortgaged && own) buy.setCaption(lang::text(lang::Txt::Unmortgage, li));
+    if (mortgaged && own) buy.setCaption(lang::text(lang::Txt::CapUnmortgage, li));
 
     buy.setEnabled((Buildings[i] == 0 && !own) || mortgaged);
 
@@ -118,26 +125,26 @@ void Vendaria::UpdateBusinessOptions() {
             build = build && Owner[u] != 0;
         build = build && !mortgaged;
     }
-    ui.businessOption(2).setEnabled(build);
+    ui.businessOption(Business::Build).setEnabled(build);
 
     bool sell = Buildings[i] > 0 && own && !(classic && groupHasMoreBuildingsThan(*this, i));
-    ui.businessOption(3).setEnabled(sell);
+    ui.businessOption(Business::SellBuilding).setEnabled(sell);
 
     bool mortgage = Buildings[i] == 0 && own && !mortgaged && !(classic && groupHasBuildings(*this, i));
-    ui.businessOption(4).setEnabled(mortgage);
+    ui.businessOption(Business::Mortgage).setEnabled(mortgage);
 }
 
-void Vendaria::ChooseBusiness(int k) {
-    const int i = ChosenField(*this);
+void Vendaria::ChooseBusiness(Business b) {
+    const int i = ChosenField;
     Control& amount = ui.amountBox;
     amount.setEnabled(false);
     amount.setVisible(false);
-    if (k != 1 || i == 0) return;
+    if (b != Business::Buy || i == 0) return;
     amount.setVisible(true);
     if (Mortgaged[i] == 1 && Owner[i] == MenuPlayer) {
         amount.setText(lang::numberText(UnmortgageCost(Price[i]))); // fixed: the box stays locked
     } else if (Mortgaged[i] == 1) {
-        amount.setText(lang::numberText(static_cast<Money>(0.1 * 0.5 * Price[i])));
+        amount.setText(lang::numberText(MortgagedFieldOffer(Price[i])));
         amount.setEnabled(true);
     } else {
         amount.setText(lang::numberText(Price[i]));
@@ -178,12 +185,13 @@ void Vendaria::ShowFieldInfo(int f) {
         utility.setVisible(false);
     }
     InfoField = f;
-    const Picture owner{Store::VlasnikIm, Owner[f] == kLanded ? 0 : Owner[f]};
-    const Picture mortgage{Store::HipotIm, Mortgaged[f]};
+    const Picture owner{Store::OwnerMark, Owner[f] == kLanded ? 0 : Owner[f]};
+    const Picture mortgage{Store::MortgageMark, Mortgaged[f]};
     const std::string name = " " + FieldName[f];
     auto value = [&](Control& label, Money v) { label.setCaption(" " + lang::numberText(v)); };
     // The top of each panel: the field's name, its owner and its mortgage.
-    auto heading = [&](Control& nameLabel, Control& ownerMark, Control& mortgageMark) {
+    auto heading = [&](Control& nameLabel, Control& ownerMark, Control& mortgageMark, int& named) {
+        named = f;
         nameLabel.setCaption(name);
         ownerMark.setPicture(owner);
         mortgageMark.setPicture(mortgage);
@@ -191,7 +199,7 @@ void Vendaria::ShowFieldInfo(int f) {
 
     switch (board::kindOf(f)) {
     case board::FieldKind::Country:
-        heading(ui.countryName, ui.countryOwner, ui.countryMortgage);
+        heading(ui.countryName, ui.countryOwner, ui.countryMortgage, CountryPanelField);
         value(ui.countryPrice, Price[f]);
         value(ui.countryHouseCost, HouseCost[f]);
         value(ui.countryHotelCost, 5 * HouseCost[f]);
@@ -205,11 +213,11 @@ void Vendaria::ShowFieldInfo(int f) {
         country.setVisible(true);
         break;
     case board::FieldKind::Transport:
-        heading(ui.transportName, ui.transportOwner, ui.transportMortgage);
+        heading(ui.transportName, ui.transportOwner, ui.transportMortgage, TransportPanelField);
         transport.setVisible(true);
         break;
     case board::FieldKind::Utility:
-        heading(ui.utilityName, ui.utilityOwner, ui.utilityMortgage);
+        heading(ui.utilityName, ui.utilityOwner, ui.utilityMortgage, UtilityPanelField);
         utility.setVisible(true);
         break;
     default:

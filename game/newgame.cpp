@@ -107,12 +107,11 @@ void Vendaria::StartPlay() {
     ui.dicePanel.setVisible(true);
     SyncButtonsVisible();
     ShowTurn(1);
-    Capital[1] = 4500 - 500 * PlayerCount;
     for (int p = 1; p <= PlayerCount; ++p) {
         ui.token(p).setVisible(true);
-        Capital[p] = Capital[1];
+        Cash[p] = startCapital(PlayerCount); // nobody owns a field yet: all of it is cash
+        RecountCapital(p);
         ShowCapital(p);
-        Cash[p] = Capital[p];
     }
     ui.messagePanel.setVisible(true);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "board/board_data.h"
+#include "game/business.h"
 #include "game/performance_timer.h"
 #include "game/window_controls.h"
 #include "lang/texts.h"
@@ -27,6 +28,11 @@ inline constexpr int kStep = 192;            // twips a token moves per step
 inline constexpr double kStepMicros = 25000; // shortest step of a walk
 inline constexpr int kWalkInterval = 50;     // ms between arming a walk and its start
 inline constexpr int kLanded = 7;            // bank's field the current player stopped on
+// What each player has at the start of play, cash and capital alike: 3500 for two players,
+// 500 less for each further one.
+constexpr Money startCapital(int players) {
+    return 4500 - 500 * players;
+}
 inline const std::string kTitle = lang::windowTitle();
 inline constexpr const char* kHomePage = "https://vendaria-zur.example.org/";
 
@@ -79,6 +85,12 @@ class Vendaria : public EventSink {
     int DiceSum = 0;
     int InfoField = 0;
     int MenuPlayer = 0;
+    int ChosenField = 0; // the field chosen in the player's menu, whose name the menu shows; 0 = none
+    // The field each information panel names. A panel keeps its field's name while hidden, and
+    // a language switch names it again in the new language; 0 while it has named none.
+    int CountryPanelField = 0;
+    int TransportPanelField = 0;
+    int UtilityPanelField = 0;
     int WalkAxis = 0;
     int GameStarted = 0;
     int NameEditState = 0;
@@ -94,8 +106,6 @@ class Vendaria : public EventSink {
     void ChoosePlayerCount(int n);
     void StartPlay();
     void ShuffleDeck(std::array<int, 15>& deck);
-    // The field whose trimmed name equals the trimmed caption, scanning from `from`; 0 if none.
-    int FieldByCaption(const std::string& caption, int from = 1) const;
     void SetFieldName(int f, const std::string& name);
 
     // ---- window (window.cpp) ----
@@ -138,6 +148,10 @@ class Vendaria : public EventSink {
     void DrawCardB();
     void Credit(int p, Money amount);
     void Charge(int p, int creditor, Money amount);
+    // Capital is what cash and holdings are worth (Worth); every change of cash, fields or
+    // buildings ends with this, for each player whose holdings changed. The panel shows the
+    // capital only at ShowCapital.
+    void RecountCapital(int p);
     void ShowCapital(int p);
     Money DebtOf(int p) const; // what p owes the bank and the players in the game
     Money OpenDebt() const;    // every debt of the players in the game
@@ -157,15 +171,16 @@ class Vendaria : public EventSink {
     // ---- player's menu and business (menu.cpp, business.cpp, marks.cpp) ----
     void OpenPlayerMenu(int p);
     void ChooseField(int f);
+    void ChooseNoField();
     void UpdateBusinessOptions();
-    void ChooseBusiness(int k);
+    void ChooseBusiness(Business b);
     bool AmountKeyFilter(char32_t ch);
     void AmountChanged();
     void ShowFieldInfo(int f);
     void CarryOutBusiness();
-    void BuyField(int m, int i, Money amount); // business 1, for player m on field i
-    void LeaveJail(int m);                     // business 6
-    void DeclareBankruptcy(int m);             // business 5, with the end of play
+    void BuyField(int m, int i, Money amount); // for player m on field i
+    void LeaveJail(int m);
+    void DeclareBankruptcy(int m); // with the end of play
     void ShowOwnersAndMortgages();
     void ShowBoardMarks(); // owners and mortgages, and the field information if it is open
     void ShowBuildings(int f);
@@ -193,5 +208,9 @@ class Vendaria : public EventSink {
     void onTimer(Control& c) override;
     void onCloseRequest() override;
 };
+
+// What player p's cash and holdings are worth, p's capital: the cash, half the price of each
+// unmortgaged field owned and half the house cost of each building owned.
+Money Worth(const Vendaria& v, int p);
 
 } // namespace vz

@@ -76,7 +76,7 @@ void Vendaria::WalkToken() {
         if (WalkPosition[p] == 2 && WalkDirection == 1 && Position[p] != DiceSum + 1) {
             Message(lang::text(lang::Txt::GoBonusWalk, LanguageIndex()));
             if (DiceSum == 0) {
-                Credit(p, 200);
+                Credit(p, board::kStartBonus);
                 DiceSum = -1;
             }
         }

@@ -105,10 +105,10 @@ void Vendaria::ResetView() {
 
 void Vendaria::PaintBoard() {
     auto blit = [&](int n, double x, double y, double w, double h) {
-        form.paint(PaintOp{{Store::Dio, n}, x, y, w, h, false, false});
+        form.paint(PaintOp{{Store::BoardArt, n}, x, y, w, h, false, false});
     };
     auto overlay = [&](int n, double x, double y, double w, double h) {
-        form.paint(PaintOp{{Store::Dio, n}, x, y, w, h, true, true});
+        form.paint(PaintOp{{Store::BoardArt, n}, x, y, w, h, true, true});
     };
     blit(0, 15, 15, 10530, 1125);
     blit(2, 15, 9405, 10530, 1125);

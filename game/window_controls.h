@@ -10,6 +10,7 @@
 #include "controls/dice_panel.h"
 #include "controls/player_panel.h"
 #include "controls/skin_button.h"
+#include "game/business.h"
 #include "ui/control.h"
 #include "window/picture_stores.h"
 
@@ -36,6 +37,13 @@ class ControlFamily {
     std::vector<Control*> controls_;
     int firstIndex_;
     int firstNumber_;
+};
+
+// The option buttons of the player's menu, one for each business.
+class BusinessOptions : public ControlFamily {
+  public:
+    explicit BusinessOptions(Form& form) : ControlFamily(form, "Posao_op", 1, 6) {}
+    Control& operator()(Business b) const { return ControlFamily::operator()(static_cast<int>(b)); }
 };
 
 // The controls of one name over the fields of the board, indexed by field number. A field
@@ -115,15 +123,14 @@ struct WindowControls {
     Control& businessPanel = get("Posao_podloga");
     Control& menuPlayerPicture = get("Vlasnik_p");
     Control& menuPlayerName = get("Ime_l");
-    Control& chosenField = get("Odabir_terena"); // the chosen field's name: the only record of the choice
+    Control& chosenField = get("Odabir_terena"); // shows the name of the chosen field (ChosenField)
     Control& menuCashLabel = get("Label10");
     Control& menuCash = get("Gotovina_l");
     Control& menuDebtLabel = get("Label12");
     Control& menuDebt = get("Dug_l");
     Control& businessFrame = get("Frame5");
     Control& onTheFieldLabel = get("Label13");
-    ControlFamily businessOption{form_, "Posao_op", 1, 6}; // buy, build, sell a building, mortgage,
-                                                           // bankrupt, leave the jail
+    BusinessOptions businessOption{form_};
     Control& amountBox = get("Cifra");
     Control& acceptButton = get("Prihvati_p");
 

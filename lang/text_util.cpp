@@ -1,5 +1,5 @@
-// text_util.cpp: number texts, blank trimming and character-wise handling of UTF-8 texts
-// (read by the one UTF-8 reader in lang/utf8.h).
+// text_util.cpp: number texts, blank trimming, name cells and the control-character filter,
+// reading UTF-8 through the one reader in lang/utf8.h.
 #include "lang/text_util.h"
 
 #include "lang/utf8.h"
@@ -16,14 +16,6 @@ std::string trimBlanks(std::string_view s) {
     if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(' ');
     return std::string(s.substr(first, last - first + 1));
-}
-
-std::size_t charCount(std::string_view text) {
-    return utf8::count(text);
-}
-
-std::string leftChars(std::string_view text, std::size_t n) {
-    return std::string(text.substr(0, utf8::prefixBytes(text, n)));
 }
 
 namespace {
@@ -49,28 +41,9 @@ std::string withoutControlChars(std::string_view text) {
 
 std::string padTo12(std::string_view name) {
     constexpr std::size_t kCell = 12;
-    std::string cell = leftChars(name, kCell);
-    cell.append(kCell - charCount(cell), ' ');
+    std::string cell = utf8::left(name, kCell);
+    cell.append(kCell - utf8::count(cell), ' ');
     return cell;
-}
-
-std::u32string toU32(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const utf8::Char u = utf8::decodeAt(text, i);
-        out += u.cp;
-        i += u.len;
-    }
-    return out;
-}
-
-std::string toUtf8(std::u32string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t cp : text)
-        utf8::append(out, cp);
-    return out;
 }
 
 } // namespace vz::lang

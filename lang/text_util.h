@@ -1,6 +1,5 @@
 // text_util.h: small helpers for the texts the game shows. Amounts are written as number texts,
-// names are kept in 12-character cells, and Croatian letters take two bytes in UTF-8, so counting
-// and cutting is done by characters, never by bytes.
+// names are kept in 12-character cells, counted in characters by the one UTF-8 reader (utf8.h).
 #pragma once
 
 #include <cstddef>
@@ -16,14 +15,6 @@ std::string numberText(long long v);
 // The text without the blanks at both ends; inner blanks and other white space stay.
 std::string trimBlanks(std::string_view s);
 
-// Number of characters in a UTF-8 text. A byte that does not start a valid sequence counts as one
-// character of its own, so a damaged text still gives a sensible count.
-std::size_t charCount(std::string_view utf8);
-
-// The first n characters. A valid multi-byte character is never split; bytes of a damaged
-// sequence are taken one by one.
-std::string leftChars(std::string_view utf8, std::size_t n);
-
 // A field name in its cell: left-aligned and filled with blanks to exactly 12 characters, cut to
 // 12 characters if longer.
 std::string padTo12(std::string_view name);
@@ -36,10 +27,5 @@ std::string padTo12(std::string_view name);
 // message around it; right-to-left letters themselves stay.
 // Bytes of a damaged sequence are kept as they are.
 std::string withoutControlChars(std::string_view utf8);
-
-// Conversions between UTF-8 and code points. A damaged byte becomes U+FFFD; a code point that
-// UTF-8 cannot carry (a surrogate, or above U+10FFFF) is written as U+FFFD.
-std::u32string toU32(std::string_view utf8);
-std::string toUtf8(std::u32string_view text);
 
 } // namespace vz::lang

@@ -8,9 +8,8 @@
 
 namespace vz::lang {
 
-// One id per fixed pair of texts, named after the control that shows it or the situation that
-// raises it. Captions of a control array element carry the index after an underscore
-// (CapLabel2_3 is the caption of Label2(3)).
+// One id per fixed pair of texts, named after what it says or the situation that raises it.
+// A caption's id begins with Cap; docs/glossary.md names the control that shows each text.
 enum class Txt {
     // Messages of the turn engine in the message bar
     RollTheDices,   // first message of a game, invites the first roll
@@ -23,16 +22,16 @@ enum class Txt {
     LuxuryTax,      // field 39
 
     // Setup panel
-    CapOdabir2, // player count options
-    CapOdabir3,
-    CapOdabir4,
-    CapPravila, // rules check box
+    CapTwoPlayers, // the player count options
+    CapThreePlayers,
+    CapFourPlayers,
+    CapClassicRules, // the rules check box
 
     // The four main buttons
     CapNewGame,
     CapHelp,
-    CapBaciKocke,
-    CapSlijedeci,
+    CapRoll,
+    CapNext,
 
     // Tooltips of the player panels
     TipMenu,    // the panel's picture
@@ -40,57 +39,57 @@ enum class Txt {
     TipJail,    // the jail counter
 
     // Business panel (player's menu)
-    CapLabel10, // cash
-    CapLabel12, // debt
-    CapFrame5,  // choice of the business
-    CapLabel13, // heading of the property businesses
-    CapPosaoOp1,
-    CapPosaoOp2,
-    CapPosaoOp3,
-    CapPosaoOp4,
-    CapPosaoOp5,
-    CapPosaoOp6,
-    Unmortgage, // option 1 when the chosen field is the menu player's mortgaged field
+    CapCash,
+    CapDebt,
+    CapChooseBusiness, // the frame around the options
+    CapOnTheProperty,  // heading of the businesses on the chosen field
+    CapBuy,            // the options, one for each business
+    CapBuild,
+    CapSellBuilding,
+    CapMortgage,
+    CapBankrupt,
+    CapLeaveJail,
+    CapUnmortgage, // the buy option when the chosen field is the menu player's mortgaged field
 
     // Information panel of a country field
-    CapFrame2, // costs
-    CapLabel2_0,
-    CapLabel2_1,
-    CapLabel2_2, // " Hotel" in both languages
-    CapFrame3,   // rents
-    CapLabel3,
-    CapLabel4,
-    CapLabel5,
-    CapLabel6,
-    CapLabel7,
-    CapLabel8,
-    CapLabel9,
+    CapCountryCosts, // the frame around the costs
+    CapPropertyCost,
+    CapHouseCost,
+    CapHotelCost,    // " Hotel" in both languages
+    CapCountryRents, // the frame around the rents
+    CapPropertyRent,
+    CapGroupRent,
+    CapRentOneHouse,
+    CapRentTwoHouses,
+    CapRentThreeHouses,
+    CapRentFourHouses,
+    CapHotelRent,
 
     // Information panel of a transport field
-    CapLabel2_3, // price caption
-    CapFrame4,   // rents
-    CapLabel2_5,
-    CapLabel2_6,
-    CapLabel2_7,
-    CapLabel2_8,
-    CapLabel2_9,
+    CapFacility,          // the price's caption
+    CapTransportRents,    // the frame around the rents
+    CapRentsByFacilities, // "Depend on the facilities:"
+    CapForOne,            // the rent's caption for 1..4 facilities
+    CapForTwo,
+    CapForThree,
+    CapForFour,
 
     // Information panel of a utility field
-    Label11Rule, // the utility rent rule
+    CapUtilityRule, // the utility rent rule
 
     // Texts that no language changes: the same in both columns
     TitleBy, // the title, followed by the author's name (windowTitle)
     Author,
-    HomePageLink, // Label1 on the setup panel
-    Ok,           // zatvok, Prihvati_p, Pocetak
-    LangEnglish,  // Combo1 item 0
-    LangHrvatski, // Combo1 item 1
-    CapLabel2_4,  // transport price
-    CapLabel2_10, // transport rents for 1..4 facilities
-    CapLabel2_12,
-    CapLabel2_13,
-    CapLabel2_14,
-    CapLabel2_15,   // utility price
+    HomePageLink,     // the link on the setup panel
+    Ok,               // the three OK buttons
+    LangEnglish,      // the language list's first item
+    LangCroatian,     // its second item, "Hrvatski"
+    TransportPrice,   // the amounts on the transport panel
+    TransportRentOne, // the rent for 1..4 facilities
+    TransportRentTwo,
+    TransportRentThree,
+    TransportRentFour,
+    UtilityPrice,   // the amount on the utility panel
     PanelPlayer,    // start of a player's panel name when the name box was left empty
     JailMarkPrefix, // the jail counter on a player panel: this, then the digits
 

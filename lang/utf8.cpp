@@ -79,12 +79,35 @@ std::size_t prefixBytes(std::string_view s, std::size_t n) {
     return i;
 }
 
+std::string left(std::string_view s, std::size_t n) {
+    return std::string(s.substr(0, prefixBytes(s, n)));
+}
+
 std::size_t withoutLastBytes(std::string_view s) {
     // Read from the front: only then is a damaged byte told from the tail of a character.
     std::size_t last = 0;
     for (std::size_t i = 0; i < s.size(); i += decodeAt(s, i).len)
         last = i;
     return last;
+}
+
+std::u32string decode(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const Char u = decodeAt(s, i);
+        out += u.cp;
+        i += u.len;
+    }
+    return out;
+}
+
+std::string encode(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t cp : text)
+        append(out, cp);
+    return out;
 }
 
 } // namespace vz::utf8

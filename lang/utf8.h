@@ -32,7 +32,15 @@ void append(std::string& out, char32_t cp);
 std::size_t count(std::string_view s);
 // The byte length of the first n characters (the whole text when it has fewer).
 std::size_t prefixBytes(std::string_view s, std::size_t n);
+// The first n characters (the whole text when it has fewer). A well-formed character is never
+// split; the bytes of a damaged sequence are characters of their own.
+std::string left(std::string_view s, std::size_t n);
 // The byte length of the text without its last character.
 std::size_t withoutLastBytes(std::string_view s);
+
+// The whole text as code points, a damaged byte as U+FFFD; and back, a code point that UTF-8
+// cannot carry as U+FFFD.
+std::u32string decode(std::string_view s);
+std::string encode(std::u32string_view text);
 
 } // namespace vz::utf8

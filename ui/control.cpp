@@ -353,10 +353,12 @@ void Form::click(Control& c) {
 }
 
 void Form::mouseDown(Control& c, MouseButton b, double x, double y) {
-    if (!c.shownOnScreen() || !c.usable()) return;
+    const bool usable = c.shownOnScreen() && c.usable();
+    press_ = {&c, b, x, y, usable, press_.held};
+    if (!usable) return;
     const KindHooks& hooks = kindHooks(c.kind());
     if (hooks.leftPressed && hooks.leftReleased && b == MouseButton::Left) {
-        pressed_ = &c;
+        press_.held = &c;
         hooks.leftPressed(c);
     }
     if (sink_) sink_->onMouseDown(c, b, x, y);
@@ -368,11 +370,12 @@ void Form::mouseMove(Control& c, MouseButton held, double x, double y) {
 }
 
 void Form::mouseUp(Control& c, MouseButton b, double x, double y) {
+    press_ = {.held = press_.held};
     if (sink_) sink_->onMouseUp(c, b, x, y);
     const KindHooks& hooks = kindHooks(c.kind());
-    if (!hooks.leftReleased || b != MouseButton::Left || pressed_ != &c) return;
+    if (!hooks.leftReleased || b != MouseButton::Left || press_.held != &c) return;
     // The release ends the held press wherever the pointer is now.
-    pressed_ = nullptr;
+    press_.held = nullptr;
     hooks.leftReleased(c, c.shownOnScreen() && c.usable(), [&] { raiseClick(c); });
 }
 

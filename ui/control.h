@@ -318,6 +318,19 @@ class EventSink {
     virtual void onCloseRequest() {}
 };
 
+// The mouse's press. There is one mouse, so the window keeps one press: the control a button
+// last went down on, which button, where (twips, on the control) and whether the control was
+// shown and usable then. Any release ends it, so a press and a release make a click only when
+// no other button went down and up in between. A kind that holds the left press (KindHooks)
+// keeps holding it until the left release, whatever other button goes down and up meanwhile.
+struct MousePress {
+    const Control* control = nullptr;
+    MouseButton button{};
+    double x = 0, y = 0;
+    bool usable = false;
+    Control* held = nullptr; // the control whose kind holds the left press
+};
+
 // A window: the tree of its controls, as its layout adds them.
 class Form {
   public:
@@ -357,6 +370,7 @@ class Form {
     void tick(Control& timer);
     void closeRequest();
     void selectListItem(Control& list, int index);
+    const MousePress& press() const { return press_; }
 
     // Convenience for tests: type characters one by one through the key filter.
     void typeChars(Control& c, std::u32string_view chars);
@@ -371,7 +385,7 @@ class Form {
     std::vector<FormObserver*> observers_;
     EventSink* sink_ = nullptr;
     std::vector<PaintOp> surface_;
-    Control* pressed_ = nullptr; // the control holding the left button's press (KindHooks)
+    MousePress press_;
 };
 
 } // namespace vz

@@ -150,23 +150,23 @@ constexpr Row kRows[] = {
     {"Vlasnik_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 120, 300, 300, S, K, Stretch, ""},
     {"Hipoteka_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 480, 300, 300, S, K, Stretch, ""},
     {"Label2", 3, Kind::Label, "Info_sredstva", -1, 2220, 120, 1095, 255, S, K, Framed, ""},
-    {"Label2", 4, Kind::Label, "Info_sredstva", -1, 2820, 480, 495, 255, S, K, Framed, Txt::CapLabel2_4},
+    {"Label2", 4, Kind::Label, "Info_sredstva", -1, 2820, 480, 495, 255, S, K, Framed, Txt::TransportPrice},
     {"Frame4", -1, Kind::Frame, "Info_sredstva", -1, 120, 905, 2775, 1335, S, K, None, ""},
     {"Label2", 5, Kind::Label, "Frame4", -1, 240, 360, 2295, 255, S, K, None, ""},
     {"Label2", 6, Kind::Label, "Frame4", -1, 240, 720, 495, 255, S, K, Framed, ""},
     {"Label2", 7, Kind::Label, "Frame4", -1, 240, 960, 495, 255, S, K, Framed, ""},
     {"Label2", 8, Kind::Label, "Frame4", -1, 1560, 720, 495, 255, S, K, Framed, ""},
     {"Label2", 9, Kind::Label, "Frame4", -1, 1560, 960, 495, 255, S, K, Framed, ""},
-    {"Label2", 10, Kind::Label, "Frame4", -1, 720, 720, 495, 255, S, K, Framed, Txt::CapLabel2_10},
-    {"Label2", 12, Kind::Label, "Frame4", -1, 720, 960, 495, 255, S, K, Framed, Txt::CapLabel2_12},
-    {"Label2", 13, Kind::Label, "Frame4", -1, 2040, 720, 495, 255, S, K, Framed, Txt::CapLabel2_13},
-    {"Label2", 14, Kind::Label, "Frame4", -1, 2040, 960, 495, 255, S, K, Framed, Txt::CapLabel2_14},
+    {"Label2", 10, Kind::Label, "Frame4", -1, 720, 720, 495, 255, S, K, Framed, Txt::TransportRentOne},
+    {"Label2", 12, Kind::Label, "Frame4", -1, 720, 960, 495, 255, S, K, Framed, Txt::TransportRentTwo},
+    {"Label2", 13, Kind::Label, "Frame4", -1, 2040, 720, 495, 255, S, K, Framed, Txt::TransportRentThree},
+    {"Label2", 14, Kind::Label, "Frame4", -1, 2040, 960, 495, 255, S, K, Framed, Txt::TransportRentFour},
     // utility information
     {"Info_VS", -1, Kind::PictureBox, "Podloga", -1, 90, 6529, 2535, 1575, S, K, None, ""},
     {"Naziv_VS", -1, Kind::Label, "Info_VS", -1, 120, 120, 1095, 285, W, K, Framed | Bold, ""},
     {"Vlasnik_VS", -1, Kind::Image, "Info_VS", -1, 1320, 120, 300, 300, S, K, Stretch, ""},
     {"Hipoteka_VS", -1, Kind::Image, "Info_VS", -1, 1320, 480, 300, 300, S, K, Stretch, ""},
-    {"Label2", 15, Kind::Label, "Info_VS", -1, 1874, 120, 495, 255, S, K, Framed, Txt::CapLabel2_15},
+    {"Label2", 15, Kind::Label, "Info_VS", -1, 1874, 120, 495, 255, S, K, Framed, Txt::UtilityPrice},
     {"Label11", -1, Kind::Label, "Info_VS", -1, 240, 960, 1935, 495, S, K, Wrap, ""},
     // business panel (the player's menu)
     {"Posao_podloga", -1, Kind::PictureBox, "Podloga", -1, 4575, 4410, 3525, 3690, S, K, None, ""},
@@ -267,9 +267,9 @@ void BuildWindow(Form& form) {
         o.stretch = true;
     }
     for (int k = 1; k <= 6; ++k) {
-        Control& d = form.add(storeNames(Store::ZutaKocka).name, k, Kind::Image, &root);
+        Control& d = form.add(storeNames(Store::DieFace).name, k, Kind::Image, &root);
         d.move(6960 + 120 * (k - 1), 1680, 360, 360);
-        d.setPicture({Store::ZutaKocka, k});
+        d.setPicture({Store::DieFace, k});
         d.setVisible(false);
     }
     for (const layout::FieldControls& r : layout::kFieldControls) {
@@ -298,11 +298,11 @@ void BuildWindow(Form& form) {
         for (int i = first; i <= last; ++i)
             form.get(storeNames(s).name, i).setPicture({s, i});
     };
-    fill(Store::VlasnikIm, 0, 4);
-    fill(Store::HipotIm, 0, 1);
-    fill(Store::ObjektiH, 1, 5);
-    fill(Store::ObjektiV, 1, 5);
-    fill(Store::Dio, 0, 7);
+    fill(Store::OwnerMark, 0, 4);
+    fill(Store::MortgageMark, 0, 1);
+    fill(Store::RowBuildings, 1, 5);
+    fill(Store::ColumnBuildings, 1, 5);
+    fill(Store::BoardArt, 0, 7);
     for (int piece = TitleLeft; piece <= TitleClose; ++piece)
         form.get(titlePieceName(piece)).setPicture({Store::Title, piece});
     for (int i = 0; i <= 1; ++i) {

@@ -10,13 +10,13 @@ namespace {
 
 constexpr StoreNames kStores[] = {
     {Store::None, "None", ""},
-    {Store::ZutaKocka, "Zuta_kocka", "zuta_kocka_"},
-    {Store::VlasnikIm, "Vlasnik_im", "vlasnik_im_"},
-    {Store::HipotIm, "Hipot_im", "hipot_im_"},
-    {Store::ObjektiH, "Objekti_h", "objekti_h_"},
-    {Store::ObjektiV, "Objekti_v", "objekti_v_"},
+    {Store::DieFace, "Zuta_kocka", "zuta_kocka_"},
+    {Store::OwnerMark, "Vlasnik_im", "vlasnik_im_"},
+    {Store::MortgageMark, "Hipot_im", "hipot_im_"},
+    {Store::RowBuildings, "Objekti_h", "objekti_h_"},
+    {Store::ColumnBuildings, "Objekti_v", "objekti_v_"},
     {Store::Token, "Token", "token_"},
-    {Store::Dio, "Dio", "dio_"},
+    {Store::BoardArt, "Dio", "dio_"},
     {Store::Title, "Title", "title_"},
 };
 
@@ -48,7 +48,7 @@ std::string pictureFile(const Picture& p) {
         return piece.empty() ? std::string() : stem + piece;
     }
     // Index 0 of the building strips is the empty picture.
-    if ((p.store == Store::ObjektiH || p.store == Store::ObjektiV) && p.index == 0) return {};
+    if ((p.store == Store::RowBuildings || p.store == Store::ColumnBuildings) && p.index == 0) return {};
     return stem + std::to_string(p.index);
 }
 

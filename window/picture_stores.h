@@ -14,14 +14,14 @@ namespace vz {
 // The stores that the window's pictures are copied from.
 enum class Store : std::uint8_t {
     None,
-    ZutaKocka, // die faces 1..6
-    VlasnikIm, // owner marks 0..4
-    HipotIm,   // mortgage marks 0..1
-    ObjektiH,  // building strips for the top and bottom rows 0..5 (0 empty)
-    ObjektiV,  // building strips for the side columns 0..5 (0 empty)
-    Token,     // the players' token faces 1..4
-    Dio,       // board artwork 0..7
-    Title,     // title strip pieces (see TitlePiece)
+    DieFace,         // die faces 1..6
+    OwnerMark,       // owner marks 0..4
+    MortgageMark,    // mortgage marks 0..1
+    RowBuildings,    // building strips for the top and bottom rows 0..5 (0 empty)
+    ColumnBuildings, // building strips for the side columns 0..5 (0 empty)
+    Token,           // the players' token faces 1..4
+    BoardArt,        // board artwork 0..7
+    Title,           // title strip pieces (see TitlePiece)
 };
 
 enum TitlePiece : int { TitleLeft = 0, TitleMiddle = 1, TitleRight = 2, TitleMin = 3, TitleClose = 4 };

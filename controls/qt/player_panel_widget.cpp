@@ -44,18 +44,20 @@ bool PlayerPanelWidget::onPictureButton(QPoint p) const {
     return player_panel::clickRaisedAt(toTwips(p.x()), toTwips(p.y()));
 }
 
-void PlayerPanelWidget::pressStarted(const QMouseEvent& m) {
-    if (m.button() == Qt::LeftButton && c_.usable() && onPictureButton(m.position().toPoint())) {
-        pressed_ = true;
-        update();
-    }
+bool PlayerPanelWidget::pictureButtonHeld() const {
+    const MousePress& press = c_.form().press();
+    return press.control == &c_ && press.button == MouseButton::Left && press.usable &&
+           player_panel::clickRaisedAt(press.x, press.y);
+}
+
+void PlayerPanelWidget::pressStarted(const QMouseEvent&) {
+    if (pictureButtonHeld()) update();
 }
 
 bool PlayerPanelWidget::releaseClicks(bool left, bool, QPoint at) {
     // Pressed and released on the picture button.
-    const bool clicks = left && pressed_ && onPictureButton(at);
-    pressed_ = false;
-    update();
+    const bool clicks = left && pictureButtonHeld() && onPictureButton(at);
+    update(); // the press ends with this release
     return clicks;
 }
 
@@ -94,13 +96,13 @@ void PlayerPanelWidget::paintEvent(QPaintEvent*) {
 
     // Slika_ID1, topmost: a push button showing the player's picture.
     QRect button = pixelsOf(player_panel::kPictureButton);
-    drawButtonFace(p, button, pressed_);
+    drawButtonFace(p, button, pictureButtonHeld());
     const QImage pic = imageFor(c_.picture(), devicePixelRatioF());
     if (!pic.isNull()) {
         QSize s = pic.deviceIndependentSize().toSize();
         QPoint at(button.x() + (button.width() - s.width()) / 2,
                   button.y() + (button.height() - s.height()) / 2);
-        if (pressed_) at += QPoint(1, 1);
+        if (pictureButtonHeld()) at += QPoint(1, 1);
         drawPicture(p, c_.picture(), at);
     }
 }

@@ -21,7 +21,8 @@ class PlayerPanelWidget : public CustomWidget {
 
   private:
     bool onPictureButton(QPoint p) const;
-    bool pressed_ = false; // the left button is held on the picture button
+    // The window's press is the left button's, on the picture button of this usable panel.
+    bool pictureButtonHeld() const;
 };
 
 // The face of a plain push button, raised or pushed in, as the platform's classic

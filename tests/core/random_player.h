@@ -8,7 +8,7 @@
 
 #include "game/invariants.h"
 #include "game/vendaria.h"
-#include "lang/text_util.h"
+#include "lang/utf8.h"
 #include "platform/fake/fakes.h"
 #include "window/control_table.h"
 
@@ -199,13 +199,13 @@ class PlayedGame {
                 form.tick(*c);
                 break;
             case PlayEvent::Type:
-                form.typeChars(*c, lang::toU32(e.text));
+                form.typeChars(*c, utf8::decode(e.text));
                 break;
             case PlayEvent::Paste:
                 form.typeText(*c, c->text() + e.text);
                 break;
             case PlayEvent::Key:
-                form.typeChars(*c, lang::toU32(e.text));
+                form.typeChars(*c, utf8::decode(e.text));
                 break;
             case PlayEvent::Select:
                 form.selectListItem(*c, e.number);

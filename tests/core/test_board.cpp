@@ -1,4 +1,4 @@
-// Board tables, spots, turning axes and field-name lookup.
+// Board tables, spots, turning axes and field names.
 #include "game_fixture.h"
 
 namespace vz::test {
@@ -19,12 +19,12 @@ TEST_F(Board, TablesHoldTheGroupsPricesAndRentsOfTheBoard) {
         {1, 127, 0, 50, {}},
         {2, 1, 60, 50, {2, 10, 30, 90, 160, 250}},
         {3, 127, 0, 50, {}},
-        {6, 9, 200, 50, {25}},
+        {6, 9, 200, 50, {25, 50, 100, 200}},
         {10, 2, 120, 50, {8, 40, 100, 300, 450, 600}},
         {12, 3, 140, 100, {10, 50, 150, 450, 620, 750}},
-        {13, 10, 150, 100, {20}},
-        {29, 10, 150, 150, {20}},
-        {36, 9, 200, 200, {25}},
+        {13, 10, 150, 100, {20, 100}},
+        {29, 10, 150, 150, {20, 100}},
+        {36, 9, 200, 200, {25, 50, 100, 200}},
         {38, 8, 350, 200, {35, 200, 500, 1100, 1300, 1500}},
         {40, 8, 400, 200, {50, 200, 600, 1400, 1700, 2000}},
     };
@@ -53,20 +53,14 @@ TEST_F(Board, TablesHoldTheGroupsPricesAndRentsOfTheBoard) {
     EXPECT_EQ(ownable, 28);
 }
 
-TEST_F(Board, FieldNamesArePaddedToTwelveCharactersAndFoundTrimmed) {
+TEST_F(Board, FieldNamesArePaddedToTwelveCharacters) {
     Vendaria& v = g();
     EXPECT_EQ(v.FieldName[2], "Haiti       ");
-    EXPECT_EQ(v.FieldByCaption(" Haiti       "), 2);
-    EXPECT_EQ(v.FieldByCaption("Croatia"), 40);
-    // The unassigned names of the fields that cannot be owned never match.
-    EXPECT_EQ(v.FieldByCaption(""), 0);
-    EXPECT_EQ(v.FieldByCaption("   "), 0);
-    EXPECT_EQ(v.FieldByCaption("Haiti", 3), 0);
+    EXPECT_EQ(v.FieldName[40], "Croatia     ");
+    EXPECT_EQ(v.FieldName[3], ""); // the fields that cannot be owned have no name
 
     form.selectListItem(c("Combo1"), 1);
     EXPECT_EQ(v.FieldName[36], "Zračna luka ");
-    EXPECT_EQ(v.FieldByCaption(" Zračna luka"), 36);
-    EXPECT_EQ(v.FieldByCaption("Airport"), 0);
 }
 
 TEST_F(Board, SpotsOfTheTokensLieOnTheirEdges) {

@@ -49,11 +49,11 @@ TEST_F(Business, BuildingsShowOnTheBoardStrips) {
     play(2, false);
     board("38:1b4 40:1 22:1 24:2 25:7");
     business(1, 38, 2);
-    EXPECT_EQ(c("Objekti", 38).picture(), (Picture{Store::ObjektiV, 5}));
+    EXPECT_EQ(c("Objekti", 38).picture(), (Picture{Store::ColumnBuildings, 5}));
     business(1, 22, 2);
-    EXPECT_EQ(c("Objekti", 22).picture(), (Picture{Store::ObjektiH, 1}));
+    EXPECT_EQ(c("Objekti", 22).picture(), (Picture{Store::RowBuildings, 1}));
     business(1, 22, 3);
-    EXPECT_EQ(c("Objekti", 22).picture(), (Picture{Store::ObjektiH, 0}));
+    EXPECT_EQ(c("Objekti", 22).picture(), (Picture{Store::RowBuildings, 0}));
 }
 
 TEST_F(Business, BuyingTheFieldJustLandedOnForThePriceOrForAnyAmount) {
@@ -74,7 +74,7 @@ TEST_F(Business, BuyingTheFieldJustLandedOnForThePriceOrForAnyAmount) {
         EXPECT_EQ(g().Owner[16], 1);
         EXPECT_EQ(g().Cash[1] - 3500, t.cash);
         EXPECT_EQ(g().Capital[1] - 3500, t.capital);
-        EXPECT_EQ(c("Vlasnik", 16).picture(), (Picture{Store::VlasnikIm, 1}));
+        EXPECT_EQ(c("Vlasnik", 16).picture(), (Picture{Store::OwnerMark, 1}));
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(Business, AMortgagedFieldChangesHandsMortgaged) {
     EXPECT_EQ(g().Capital[1], 3490);
     EXPECT_EQ(g().Cash[2], 3510);
     EXPECT_EQ(g().Capital[2], 3510);
-    EXPECT_EQ(c("Hipoteka", 20).picture(), (Picture{Store::HipotIm, 1}));
+    EXPECT_EQ(c("Hipoteka", 20).picture(), (Picture{Store::MortgageMark, 1}));
 }
 
 TEST_F(Business, ASellerInDebtIsPaidFirstAndSettlesFromTheSale) {

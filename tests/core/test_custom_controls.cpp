@@ -104,7 +104,7 @@ TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
 TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
     Form form;
     Control& dice = form.add("Picture2", -1, dice_panel::kKind, &form.root());
-    const Picture icon{Store::Token, 2}, other{Store::Token, 4}, die{Store::ZutaKocka, 5};
+    const Picture icon{Store::Token, 2}, other{Store::Token, 4}, die{Store::DieFace, 5};
     // "Picture" comes after "Slika_tekucegg" and replaces it.
     loadKeys(dice, PropertyBag().set("Slika_tekucegg", icon).set("Picture", other).set("Prva_kockaa", die),
              Font{});

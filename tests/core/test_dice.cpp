@@ -54,8 +54,8 @@ TEST_F(DiceRoll, ThrowShowsTheDiceAndArmsAForwardWalk) {
         EXPECT_EQ(v.DiceSum, k.a + k.b);
         EXPECT_EQ(v.Owner[9], 0);
         EXPECT_EQ(message(), "");
-        EXPECT_EQ(c("Picture2").get(dice_panel::kFirstDiePicture), (Picture{Store::ZutaKocka, k.a}));
-        EXPECT_EQ(c("Picture2").get(dice_panel::kSecondDiePicture), (Picture{Store::ZutaKocka, k.b}));
+        EXPECT_EQ(c("Picture2").get(dice_panel::kFirstDiePicture), (Picture{Store::DieFace, k.a}));
+        EXPECT_EQ(c("Picture2").get(dice_panel::kSecondDiePicture), (Picture{Store::DieFace, k.b}));
         EXPECT_EQ(c("Timer1").interval(), kWalkInterval);
         EXPECT_EQ(shown("Baci_kocke"), k.rollAgain);
         EXPECT_EQ(shown("Slijedeci"), !k.rollAgain);

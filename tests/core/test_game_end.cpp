@@ -38,11 +38,11 @@ TEST_F(GameEnd, ABankruptPaysPlayerCreditorsWithCapitalAndReturnsHisFields) {
         EXPECT_EQ(g().Owner[f], 0);
         EXPECT_EQ(g().Mortgaged[f], 0);
         EXPECT_EQ(g().Buildings[f], 0);
-        EXPECT_EQ(c("Vlasnik", f).picture(), (Picture{Store::VlasnikIm, 0}));
-        EXPECT_EQ(c("Hipoteka", f).picture(), (Picture{Store::HipotIm, 0}));
+        EXPECT_EQ(c("Vlasnik", f).picture(), (Picture{Store::OwnerMark, 0}));
+        EXPECT_EQ(c("Hipoteka", f).picture(), (Picture{Store::MortgageMark, 0}));
     }
-    EXPECT_EQ(c("Objekti", 9).picture(), (Picture{Store::ObjektiH, 0}));
-    EXPECT_EQ(c("Vlasnik_ID").picture(), (Picture{Store::VlasnikIm, 0}));
+    EXPECT_EQ(c("Objekti", 9).picture(), (Picture{Store::RowBuildings, 0}));
+    EXPECT_EQ(c("Vlasnik_ID").picture(), (Picture{Store::OwnerMark, 0}));
     EXPECT_FALSE(c("Posao_podloga").visible());
     EXPECT_EQ(g().CurrentPlayer, 2); // not his turn: nothing moves
     click("Picture1", 1);            // his panel opens no menu any more

@@ -12,8 +12,8 @@ TEST_F(Handover, TheTurnPassesToTheNextPlayerNotBankrupt) {
     business(2, 0, 5); // player 2 goes bankrupt
     turnOf(1);
     g().DoublesCount = 2;
-    c("Picture2").set(dice_panel::kFirstDiePicture, {Store::ZutaKocka, 3});
-    c("Picture2").set(dice_panel::kSecondDiePicture, {Store::ZutaKocka, 4});
+    c("Picture2").set(dice_panel::kFirstDiePicture, {Store::DieFace, 3});
+    c("Picture2").set(dice_panel::kSecondDiePicture, {Store::DieFace, 4});
     g().Message(" something");
     openMenu(3);
     for (int expected : {3, 1, 3}) {

@@ -38,11 +38,11 @@ TEST_F(Invariants, EachBreakageIsNamed) {
         {"not a player's", [](Vendaria& v, Form&) { v.Buildings[2] = 1; }},
         {"owner mark",
          [](Vendaria&, Form& f) {
-             f.get("Vlasnik", 9).setPicture({Store::VlasnikIm, 2});
+             f.get("Vlasnik", 9).setPicture({Store::OwnerMark, 2});
          }},
         {"building strip",
          [](Vendaria&, Form& f) {
-             f.get("Objekti", 40).setPicture({Store::ObjektiV, 1});
+             f.get("Objekti", 40).setPicture({Store::ColumnBuildings, 1});
          }},
         {"deck A", [](Vendaria& v, Form&) { v.DeckA[3] = v.DeckA[4]; }},
         {"deck B", [](Vendaria& v, Form&) { v.DeckB[14] = 0; }},

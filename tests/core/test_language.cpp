@@ -6,6 +6,7 @@
 #include "lang/locale.h"
 #include "lang/text_util.h"
 #include "lang/texts.h"
+#include "lang/utf8.h"
 
 #include <set>
 
@@ -307,7 +308,7 @@ TEST_F(Language, FieldTooltipsAreTheWholeTwelveCharacterCell) {
             others += other != nullptr;
             Control* tipped = flag ? flag : other;
             if (!tipped) continue;
-            EXPECT_EQ(lang::charCount(tipped->toolTip()), 12u) << f;
+            EXPECT_EQ(utf8::count(tipped->toolTip()), 12u) << f;
             EXPECT_EQ(lang::trimBlanks(tipped->toolTip()), lang::fieldName(f, li)) << f;
             EXPECT_EQ(g().FieldName[f], tipped->toolTip()) << f;
         }
@@ -322,12 +323,14 @@ TEST_F(Language, FieldTooltipsAreTheWholeTwelveCharacterCell) {
 TEST_F(Language, ANewGameLeavesNoTextOfTheOtherLanguageAnywhere) {
     startGame(2);
     Vendaria& v = g();
-    // What the menu, the information panels and the message bar hold after some play.
-    c("Odabir_terena").setCaption(" " + v.FieldName[7]);
-    c("Grad_ID").setCaption(" " + v.FieldName[7]);
-    c("Sredstvo_SR").setCaption(" " + v.FieldName[36]);
-    c("Naziv_VS").setCaption(" " + v.FieldName[13]);
-    c("Posao_op", 1).setCaption(lang::text(lang::Txt::Unmortgage, 0));
+    // What the menu, the information panels and the message bar hold after some play: field 7
+    // chosen in a menu (the token stopped there), the last transport and utility looked at.
+    v.Owner[7] = kLanded;
+    v.OpenPlayerMenu(1); // the panels open menus only after the first walk
+    click("Zastava", 7);
+    click("Vlasnik", 36);
+    click("Vlasnik", 13);
+    c("Posao_op", 1).setCaption(lang::text(lang::Txt::CapUnmortgage, 0));
     v.Message(lang::text(lang::Txt::PayDebts, 0));
 
     click("novaigra");
@@ -336,15 +339,18 @@ TEST_F(Language, ANewGameLeavesNoTextOfTheOtherLanguageAnywhere) {
     expectNothingLeftOf(0);
     // The chosen field is still the same field, now under its Croatian name.
     EXPECT_EQ(c("Odabir_terena").caption(), " Egipat      ");
-    EXPECT_EQ(v.FieldByCaption(c("Odabir_terena").caption()), 7);
+    EXPECT_EQ(v.ChosenField, 7);
+    EXPECT_EQ(c("Grad_ID").caption(), " Egipat      ");
     EXPECT_EQ(c("Sredstvo_SR").caption(), " Zračna luka ");
+    EXPECT_EQ(c("Naziv_VS").caption(), " Struja      ");
 
     click("Pocetak");
     click("novaigra");
     form.selectListItem(c("Combo1"), 0);
     expectWindowIn(0);
     expectNothingLeftOf(1);
-    EXPECT_EQ(v.FieldByCaption(c("Odabir_terena").caption()), 7);
+    EXPECT_EQ(c("Odabir_terena").caption(), " Egypt       ");
+    EXPECT_EQ(v.ChosenField, 7);
 }
 
 } // namespace

@@ -299,8 +299,8 @@ TEST_F(Menu, FieldInformationPanels) {
     EXPECT_TRUE(c("Info_terena").visible());
     EXPECT_EQ(g().InfoField, 2);
     EXPECT_EQ(c("Grad_ID").caption(), " Haiti       ");
-    EXPECT_EQ(c("Vlasnik_ID").picture(), (Picture{Store::VlasnikIm, 0})); // landed on: shown as the bank's
-    EXPECT_EQ(c("Hipoteka_ID").picture(), (Picture{Store::HipotIm, 0}));
+    EXPECT_EQ(c("Vlasnik_ID").picture(), (Picture{Store::OwnerMark, 0})); // landed on: shown as the bank's
+    EXPECT_EQ(c("Hipoteka_ID").picture(), (Picture{Store::MortgageMark, 0}));
     const std::pair<const char*, const char*> values[] = {
         {"Teren_v", "  60"},  {"Kuca_v", "  50"},  {"Hotel_v", "  250"}, {"Teren_r", "  2"},
         {"Grupa_r", "  4"},   {"Kuca1_r", "  10"}, {"Kuca2_r", "  30"},  {"Kuca3_r", "  90"},
@@ -309,8 +309,8 @@ TEST_F(Menu, FieldInformationPanels) {
         EXPECT_EQ(c(label).caption(), text) << label;
 
     click("Vlasnik", 38); // the owner mark shows the information too
-    EXPECT_EQ(c("Vlasnik_ID").picture(), (Picture{Store::VlasnikIm, 2}));
-    EXPECT_EQ(c("Hipoteka_ID").picture(), (Picture{Store::HipotIm, 1}));
+    EXPECT_EQ(c("Vlasnik_ID").picture(), (Picture{Store::OwnerMark, 2}));
+    EXPECT_EQ(c("Hipoteka_ID").picture(), (Picture{Store::MortgageMark, 1}));
     EXPECT_EQ(c("Hotel_v").caption(), "  1000");
     EXPECT_EQ(c("Grupa_r").caption(), "  70");
 
@@ -322,7 +322,7 @@ TEST_F(Menu, FieldInformationPanels) {
     EXPECT_FALSE(c("Info_sredstva").visible());
     EXPECT_TRUE(c("Info_VS").visible());
     EXPECT_EQ(c("Naziv_VS").caption(), " Water       ");
-    EXPECT_EQ(c("Vlasnik_VS").picture(), (Picture{Store::VlasnikIm, 0}));
+    EXPECT_EQ(c("Vlasnik_VS").picture(), (Picture{Store::OwnerMark, 0}));
     check();
 }
 

@@ -222,11 +222,11 @@ TEST_F(GameSetup, NewGameDuringPlayClearsTheBoardButKeepsCountAndNames) {
         EXPECT_TRUE(v.Mortgaged[f] == 0 || v.Mortgaged[f] == 127) << f;
         if (v.Owner[f] == 0) {
             EXPECT_EQ(v.Buildings[f], 0) << f;
-            EXPECT_EQ(c("Vlasnik", f).picture(), (Picture{Store::VlasnikIm, 0}));
-            EXPECT_EQ(c("Hipoteka", f).picture(), (Picture{Store::HipotIm, 0}));
+            EXPECT_EQ(c("Vlasnik", f).picture(), (Picture{Store::OwnerMark, 0}));
+            EXPECT_EQ(c("Hipoteka", f).picture(), (Picture{Store::MortgageMark, 0}));
         }
     }
-    EXPECT_EQ(c("Objekti", 12).picture(), (Picture{Store::ObjektiV, 0}));
+    EXPECT_EQ(c("Objekti", 12).picture(), (Picture{Store::ColumnBuildings, 0}));
     for (int p = 1; p <= 4; ++p) {
         EXPECT_EQ(v.Position[p], 1);
         EXPECT_EQ(c("Igracx", p - 1).left(), v.SlotX[p][1]);

@@ -8,6 +8,7 @@
 #include "board/board_data.h"
 #include "lang/text_util.h"
 #include "lang/texts.h"
+#include "lang/utf8.h"
 
 namespace vz::lang {
 namespace {
@@ -36,19 +37,19 @@ TEST(Texts, FixedTextsInBothLanguages) {
          " Za prolazak kroz 'Naprijed' dobivate 200 od banke."},
         {Txt::PropertyTax, " Pay 200 for the property tax.", " Plaćate porez na imovinu u iznosu 200."},
         {Txt::CapHelp, "Help", "Pomoć"},
-        {Txt::CapOdabir3, "3 players", "3 igrača"},
-        {Txt::CapPravila, "Classic rules", "Klasična pravila"},
-        {Txt::CapLabel10, " Cash", " Gotovina"},
-        {Txt::CapLabel2_3, " Facility", " Sredstvo"},
-        {Txt::CapLabel2_9, " for 4", " za 4"},
-        {Txt::CapLabel6, " 2 houses", " 2 kuće"},
-        {Txt::CapLabel2_2, " Hotel", " Hotel"},
-        {Txt::CapFrame3, "Rents in a country:", "Rente u državi:"},
-        {Txt::Unmortgage, "Unmortgage", "Skini hipoteku"},
+        {Txt::CapThreePlayers, "3 players", "3 igrača"},
+        {Txt::CapClassicRules, "Classic rules", "Klasična pravila"},
+        {Txt::CapCash, " Cash", " Gotovina"},
+        {Txt::CapFacility, " Facility", " Sredstvo"},
+        {Txt::CapForFour, " for 4", " za 4"},
+        {Txt::CapRentTwoHouses, " 2 houses", " 2 kuće"},
+        {Txt::CapHotelCost, " Hotel", " Hotel"},
+        {Txt::CapCountryRents, "Rents in a country:", "Rente u državi:"},
+        {Txt::CapUnmortgage, "Unmortgage", "Skini hipoteku"},
         {Txt::TipMenu, "Player's menu", "Igračev meni"},
-        {Txt::Label11Rule, "Rent for a current or water 20, for both 100!",
+        {Txt::CapUtilityRule, "Rent for a current or water 20, for both 100!",
          "Renta za struju ili vodu 20, a za oboje 100!"},
-        {Txt::CapLabel2_13, "  100", "  100"},
+        {Txt::TransportRentThree, "  100", "  100"},
         {Txt::TitleBy, "Vendaria ZUR v5.26  by ", "Vendaria ZUR v5.26  by "},
     };
     for (const auto& c : cases) {
@@ -114,7 +115,7 @@ TEST(Texts, FieldNames) {
         }
         // Names are looked up trimmed and stored in 12-character cells.
         EXPECT_EQ(trimBlanks(fieldName(f, kEn)), fieldName(f, kEn)) << f;
-        EXPECT_LE(charCount(fieldName(f, kHr)), 11u) << f;
+        EXPECT_LE(utf8::count(fieldName(f, kHr)), 11u) << f;
         english.insert(fieldName(f, kEn));
         croatian.insert(fieldName(f, kHr));
     }
@@ -197,25 +198,25 @@ TEST(TextUtil, TrimBlanksOnlyAtTheEnds) {
 }
 
 TEST(TextUtil, CroatianLettersCountAsOneCharacter) {
-    EXPECT_EQ(charCount("Đurđica"), 7u);
-    EXPECT_EQ(charCount("čćđšž ČĆĐŠŽ"), 11u);
-    EXPECT_EQ(charCount(""), 0u);
+    EXPECT_EQ(utf8::count("Đurđica"), 7u);
+    EXPECT_EQ(utf8::count("čćđšž ČĆĐŠŽ"), 11u);
+    EXPECT_EQ(utf8::count(""), 0u);
 
-    EXPECT_EQ(leftChars("Đurđica", 4), "Đurđ");
-    EXPECT_EQ(leftChars("Đurđica", 1), "Đ");
-    EXPECT_EQ(leftChars("Đurđica", 0), "");
-    EXPECT_EQ(leftChars("Đurđica", 50), "Đurđica");
+    EXPECT_EQ(utf8::left("Đurđica", 4), "Đurđ");
+    EXPECT_EQ(utf8::left("Đurđica", 1), "Đ");
+    EXPECT_EQ(utf8::left("Đurđica", 0), "");
+    EXPECT_EQ(utf8::left("Đurđica", 50), "Đurđica");
 
     const std::string airport = padTo12("Zračna luka");
     EXPECT_EQ(airport, "Zračna luka ");
-    EXPECT_EQ(charCount(airport), 12u);
+    EXPECT_EQ(utf8::count(airport), 12u);
     EXPECT_EQ(airport.size(), 13u);
     EXPECT_EQ(padTo12(""), std::string(12, ' '));
     EXPECT_EQ(padTo12("Španjolska čćđšž"), "Španjolska č");
 
-    const std::u32string wide = toU32("Njemačka €𝄞");
+    const std::u32string wide = utf8::decode("Njemačka €𝄞");
     EXPECT_EQ(wide, U"Njemačka €𝄞");
-    EXPECT_EQ(toUtf8(wide), "Njemačka €𝄞");
+    EXPECT_EQ(utf8::encode(wide), "Njemačka €𝄞");
 }
 
 TEST(TextUtil, DamagedUtf8NeitherCrashesNorOverreads) {
@@ -227,21 +228,21 @@ TEST(TextUtil, DamagedUtf8NeitherCrashesNorOverreads) {
     const std::string overlong = "\xC0\xAF";
     const std::string surrogate = "\xED\xA0\x80";
 
-    EXPECT_EQ(charCount(lone), 3u);
-    EXPECT_EQ(charCount(cut), 3u);
-    EXPECT_EQ(charCount(cut4), 4u);
-    EXPECT_EQ(charCount(overlong), 2u);
-    EXPECT_EQ(charCount(surrogate), 3u);
+    EXPECT_EQ(utf8::count(lone), 3u);
+    EXPECT_EQ(utf8::count(cut), 3u);
+    EXPECT_EQ(utf8::count(cut4), 4u);
+    EXPECT_EQ(utf8::count(overlong), 2u);
+    EXPECT_EQ(utf8::count(surrogate), 3u);
 
-    EXPECT_EQ(leftChars(cut, 2), "Ša");
-    EXPECT_EQ(leftChars(cut, 3), cut);
-    EXPECT_EQ(leftChars(cut4, 2), "x\xF0");
-    EXPECT_EQ(charCount(padTo12(cut4)), 12u);
+    EXPECT_EQ(utf8::left(cut, 2), "Ša");
+    EXPECT_EQ(utf8::left(cut, 3), cut);
+    EXPECT_EQ(utf8::left(cut4, 2), "x\xF0");
+    EXPECT_EQ(utf8::count(padTo12(cut4)), 12u);
 
-    EXPECT_EQ(toU32(lone), U"a\uFFFDb");
-    EXPECT_EQ(toU32(cut), U"Ša\uFFFD");
-    EXPECT_EQ(toU32(surrogate), U"\uFFFD\uFFFD\uFFFD");
-    EXPECT_EQ(toUtf8(std::u32string{U'a', char32_t(0xD800), char32_t(0x110000)}),
+    EXPECT_EQ(utf8::decode(lone), U"a\uFFFDb");
+    EXPECT_EQ(utf8::decode(cut), U"Ša\uFFFD");
+    EXPECT_EQ(utf8::decode(surrogate), U"\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(utf8::encode(std::u32string{U'a', char32_t(0xD800), char32_t(0x110000)}),
               "a\xEF\xBF\xBD\xEF\xBF\xBD");
     // Dropping control characters leaves damaged bytes alone, even those that look like
     // the tail of a C1 control: only a whole encoded control goes.

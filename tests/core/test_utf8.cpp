@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "lang/text_util.h"
 #include "lang/utf8.h"
 #include "ui/control.h"
 
@@ -45,19 +44,19 @@ TEST(Utf8, DamagedTextsCountAndCutAlikeInTextsAndNameBoxes) {
     Control& box = form.add("Ime_ID", 1, Kind::TextBox, &form.root());
     for (const Damaged& d : kDamaged) {
         SCOPED_TRACE(d.what);
-        EXPECT_EQ(lang::charCount(d.bytes), d.chars);
-        EXPECT_EQ(lang::toU32(d.bytes).size(), d.chars);
+        EXPECT_EQ(utf8::count(d.bytes), d.chars);
+        EXPECT_EQ(utf8::decode(d.bytes).size(), d.chars);
         for (std::size_t n = 1; n <= d.chars + 1; ++n) {
             box.setMaxLength(static_cast<int>(n));
             box.setText(d.bytes);
-            EXPECT_EQ(box.text(), lang::leftChars(d.bytes, n)) << n;
-            EXPECT_EQ(lang::charCount(box.text()), std::min(n, d.chars)) << n;
+            EXPECT_EQ(box.text(), utf8::left(d.bytes, n)) << n;
+            EXPECT_EQ(utf8::count(box.text()), std::min(n, d.chars)) << n;
         }
         // Backspace takes away one character, never half of one or two of them.
         box.setMaxLength(0);
         box.setText(d.bytes);
         form.typeChars(box, U"\b");
-        EXPECT_EQ(box.text(), lang::leftChars(d.bytes, d.chars - 1));
+        EXPECT_EQ(box.text(), utf8::left(d.bytes, d.chars - 1));
     }
 }
 

@@ -52,9 +52,9 @@ TEST_F(BoardView, CroatianLabelsAreCopiedWithoutTheirKeyColour) {
     EXPECT_EQ(board.copy(689, 77, 13, 548), art(7));
     // The three label pictures: every pixel but the key colour replaces the English strip.
     struct Overlay {
-        int dio;
+        int label; // the board art's picture of the labels
         QRect at;
-        int englishDio;
+        int strip;        // the board art's English strip under them
         QPoint englishAt; // where the overlay's top-left lies in the English strip
     };
     const Overlay overlays[] = {
@@ -63,8 +63,8 @@ TEST_F(BoardView, CroatianLabelsAreCopiedWithoutTheirKeyColour) {
         {6, QRect(1, 672, 702, 29), 2, QPoint(0, 45)}, // only the top 29 of its 30 rows
     };
     for (const Overlay& o : overlays) {
-        SCOPED_TRACE(o.dio);
-        const QImage label = art(o.dio), english = art(o.englishDio);
+        SCOPED_TRACE(o.label);
+        const QImage label = art(o.label), english = art(o.strip);
         int copied = 0, keyed = 0;
         for (int y = 0; y < o.at.height(); ++y)
             for (int x = 0; x < o.at.width(); ++x) {

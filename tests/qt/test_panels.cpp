@@ -24,7 +24,7 @@ class Panels : public ControlFixture {
         dice->move(90, 690, 2475, 2115);
         loadKeys(*dice, PropertyBag().set("BackColor", kSilver), Font{});
         dice->setPicture({Store::Token, 1});
-        dice->set(dice_panel::kFirstDiePicture, {Store::ZutaKocka, 3});
+        dice->set(dice_panel::kFirstDiePicture, {Store::DieFace, 3});
         show();
     }
     QPoint onPicture() const { return QPoint(14, 14); } // Slika_ID1: 120, 120 (320 x 315)
@@ -44,6 +44,11 @@ TEST_F(Panels, PlayerPanelClicksOnlyOnItsPictureAndOnlyWhileEnabled) {
     QTest::mouseClick(widget, Qt::RightButton, {}, onPicture());
     QTest::mousePress(widget, Qt::LeftButton, {}, onPicture());
     QTest::mouseRelease(widget, Qt::LeftButton, {}, onName());
+    // Nor when another button went down and up in the middle of the press: the window has
+    // one press, which any release ends.
+    QTest::mousePress(widget, Qt::LeftButton, {}, onPicture());
+    QTest::mouseClick(widget, Qt::RightButton, {}, onPicture());
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, onPicture());
     EXPECT_EQ(sink.clicks.size(), 1u);
     panel->setEnabled(false);
     QTest::mouseClick(widget, Qt::LeftButton, {}, onPicture());

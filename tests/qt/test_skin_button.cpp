@@ -133,6 +133,13 @@ TEST_F(SkinButton, MouseButtonsPressesAndReleases) {
           {Step::Release, Qt::LeftButton, away}},
          true,
          1},
+        {"a right click while the left button is held keeps the press",
+         {{Step::Press, Qt::LeftButton, in},
+          {Step::Press, Qt::RightButton, in},
+          {Step::Release, Qt::RightButton, in},
+          {Step::Release, Qt::LeftButton, in}},
+         true,
+         1},
         {"a quick double click is two clicks",
          {{Step::Press, Qt::LeftButton, in},
           {Step::Release, Qt::LeftButton, in},
@@ -230,13 +237,13 @@ TEST_F(SkinButton, ADisabledOrVanishedButtonRaisesNothing) {
     EXPECT_FALSE(skin::face(*roll).sunken);
 }
 
-TEST_F(SkinButton, WritingIndbDoesNotRepaintReadingItDoes) {
+TEST_F(SkinButton, WritingTheSkinIndexDoesNotRepaintReadingItDoes) {
     const int paints = skin::face(*roll).paints;
     roll->set(skin::kSkinIndex, 1);
     EXPECT_EQ(skin::face(*roll).paints, paints);
     EXPECT_EQ(skin::face(*roll).skin, 0);
     EXPECT_EQ(roll->foreColor(), (Color{0, 0, 0}));
-    EXPECT_EQ(skin::readIndb(*roll), 1);
+    EXPECT_EQ(skin::readSkinIndex(*roll), 1);
     EXPECT_EQ(skin::face(*roll).paints, paints + 1);
     EXPECT_EQ(skin::face(*roll).skin, 1);
     EXPECT_EQ(roll->foreColor(), skin::kSkin1Caption); // and it stays so

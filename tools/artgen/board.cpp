@@ -7,18 +7,21 @@
 //
 // Geometry is in window pixels at 1x (15 twips to a pixel). What kind each field is, its colour
 // group, price and tax, and the marks, building strips and click areas of the ownable fields (in
-// twips) come from the game's own tables (board/board_data.h, window/field_places.h); the field borders are
-// chosen so that every mark lies inside its own field.
+// twips) come from the game's own tables (board/board_data.h, window/field_places.h), the
+// names of the ownable fields from the game's texts (lang/texts.h); the field borders are chosen
+// so that every mark lies inside its own field.
 #include "board.h"
 
 #include "canvas.h"
 
+#include "lang/texts.h"
 #include "platform/twips.h"
 #include "window/field_places.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -93,59 +96,45 @@ int amountOf(int f) {
 
 struct Field {
     int number;
-    const char* english; // texts on the board; "\n" breaks a line
-    const char* croatian;
-    const char* picture; // flag code or emoji code point
+    const char* picture; // flag code or emoji code point; "" for none
     Kind kind() const { return kindOf(number); }
     int group() const { return board::kBoard[number].colourGroup; }
     int price() const { return amountOf(number); }
 };
 
-// The board, field by field. Names of the ownable fields are the game's own; the others are the
-// printed labels of the board.
-const Field kFields[41] = {
-    {0, "", "", ""},
-    {1, "Go", "Naprijed", ""},
-    {2, "Haiti", "Haiti", "ht"},
-    {3, "Possible", "Moguće", ""},
-    {4, "Brazil", "Brazil", "br"},
-    {5, "Property\ntax", "Porez na\nimovinu", ""},
-    {6, "Highway", "Auto put", "1f697"},
-    {7, "Egypt", "Egipat", "eg"},
-    {8, "Luck", "Sreća", ""},
-    {9, "Mexico", "Meksiko", "mx"},
-    {10, "Japan", "Japan", "jp"},
-    {11, "Jail", "Zatvor", ""},
-    {12, "Denmark", "Danska", "dk"},
-    {13, "Current", "Struja", "1f4a1"},
-    {14, "Sweden", "Švedska", "se"},
-    {15, "India", "Indija", "in"},
-    {16, "Railway", "Pruga", "1f682"},
-    {17, "Israel", "Izrael", "il"},
-    {18, "Possible", "Moguće", ""},
-    {19, "Kenya", "Kenija", "ke"},
-    {20, "Italy", "Italija", "it"},
-    {21, "Parking", "Parking", ""},
-    {22, "Turkey", "Turska", "tr"},
-    {23, "Luck", "Sreća", ""},
-    {24, "China", "Kina", "cn"},
-    {25, "Germany", "Njemačka", "de"},
-    {26, "Harbour", "Luka", "1f6a2"},
-    {27, "Russia", "Rusija", "ru"},
-    {28, "Spain", "Španjolska", "es"},
-    {29, "Water", "Voda", "1f6b0"},
-    {30, "France", "Francuska", "fr"},
-    {31, "Go to jail", "U zatvor", ""},
-    {32, "UK", "UK", "gb"},
-    {33, "Australia", "Australija", "au"},
-    {34, "Possible", "Moguće", ""},
-    {35, "Canada", "Kanada", "ca"},
-    {36, "Airport", "Zračna luka", "2708"},
-    {37, "Luck", "Sreća", ""},
-    {38, "USA", "SAD", "us"},
-    {39, "Luxury\ntax", "Porez na\nluksuz", "1f48d"},
-    {40, "Croatia", "Hrvatska", "hr"},
+// The picture of each field, by field number: a flag on a country, an emoji elsewhere.
+// clang-format off
+const char* const kPictures[41] = {
+    "", // 0 unused
+    "",      "ht",    "",      "br",    "",      "1f697", "eg",    "",      "mx",    "jp", // 1..10
+    "",      "dk",    "1f4a1", "se",    "in",    "1f682", "il",    "",      "ke",    "it", // 11..20
+    "",      "tr",    "",      "cn",    "de",    "1f6a2", "ru",    "es",    "1f6b0", "fr", // 21..30
+    "",      "gb",    "au",    "",      "ca",    "2708",  "",      "us",    "1f48d", "hr", // 31..40
 };
+// clang-format on
+
+// The board's printed labels on the fields that cannot be owned, in both languages; "\n"
+// breaks a line. The ownable fields are named by the game's own texts (lang::fieldName).
+struct Label {
+    int field;
+    const char* english;
+    const char* croatian;
+};
+// clang-format off
+const Label kLabels[] = {
+    {1, "Go", "Naprijed"},           {3, "Possible", "Moguće"},  {5, "Property\ntax", "Porez na\nimovinu"},
+    {8, "Luck", "Sreća"},            {11, "Jail", "Zatvor"},     {18, "Possible", "Moguće"},
+    {21, "Parking", "Parking"},      {23, "Luck", "Sreća"},      {31, "Go to jail", "U zatvor"},
+    {34, "Possible", "Moguće"},      {37, "Luck", "Sreća"},      {39, "Luxury\ntax", "Porez na\nluksuz"},
+};
+// clang-format on
+
+const std::array<Field, 41> kFields = [] {
+    std::array<Field, 41> fields{};
+    for (int f = 0; f <= 40; ++f)
+        fields[f] = {f, kPictures[f]};
+    return fields;
+}();
 
 // The window's controls over an ownable field; none over the others.
 const layout::FieldControls* controlsOf(int field) {
@@ -281,7 +270,12 @@ QRectF zoneRect(Side s, QSize local, int depth1x, double from, double to, int sc
 }
 
 QString textOf(const Field& fd, Language lang) {
-    return QString::fromUtf8(lang == Language::English ? fd.english : fd.croatian);
+    const bool english = lang == Language::English;
+    if (board::isOwnable(fd.number))
+        return QString::fromStdString(vz::lang::fieldName(fd.number, english ? 0 : 1));
+    for (const Label& l : kLabels)
+        if (l.field == fd.number) return QString::fromUtf8(english ? l.english : l.croatian);
+    return {};
 }
 
 // --- pictures drawn by the generator -------------------------------------------------------
@@ -612,7 +606,7 @@ QImage paintRing(Language lang, int scale) {
 }
 
 bool namesDiffer(const Field& fd) {
-    return QString::fromUtf8(fd.english) != QString::fromUtf8(fd.croatian);
+    return textOf(fd, Language::English) != textOf(fd, Language::Croatian);
 }
 
 // Where each Croatian label lies on the window (1x pixels), for the rows and the left column.
@@ -633,7 +627,8 @@ std::vector<QRect> labelRects() {
     return rects;
 }
 
-const QRect kDio7(689, 77, 13, 548);
+// The names of the right column, copied whole (dio_7): the Croatian strip shown over them.
+const QRect kRightColumnLabels(689, 77, 13, 548);
 
 QImage crop(const QImage& ring, const QRect& r, int scale) {
     return ring.copy(px(r.x(), r.y(), r.width(), r.height(), scale));
@@ -675,7 +670,7 @@ BoardArt makeBoardArt(int scale) {
     art.dio[4] = labelStore(hr, QRect(1, 1, 702, 75), 75, scale);
     art.dio[5] = labelStore(hr, QRect(1, 77, 24, 488), 488, scale);
     art.dio[6] = labelStore(hr, QRect(1, 672, 702, 29), 30, scale);
-    art.dio[7] = crop(hr, kDio7, scale);
+    art.dio[7] = crop(hr, kRightColumnLabels, scale);
     return art;
 }
 
@@ -710,7 +705,7 @@ QStringList uncoveredDifferences(int scale) {
     const QImage en = paintRing(Language::English, scale);
     const QImage hr = paintRing(Language::Croatian, scale);
     std::vector<QRect> covered = labelRects();
-    covered.push_back(kDio7);
+    covered.push_back(kRightColumnLabels);
     QStringList out;
     for (int y = 0; y < en.height(); ++y)
         for (int x = 0; x < en.width(); ++x) {
@@ -732,8 +727,8 @@ QStringList labelWords() {
             continue;
         out << QString("%1: %2 = %3")
                    .arg(f)
-                   .arg(QString::fromUtf8(fd.english).replace('\n', ' '))
-                   .arg(QString::fromUtf8(fd.croatian).replace('\n', ' '));
+                   .arg(textOf(fd, Language::English).replace('\n', ' '))
+                   .arg(textOf(fd, Language::Croatian).replace('\n', ' '));
     }
     return out;
 }

@@ -10,9 +10,6 @@ namespace vz::qt {
 
 namespace {
 
-// The widget the mouse was last pressed on. One for the whole program, as the mouse is.
-const WidgetView* g_pressed = nullptr;
-
 MouseButton buttonOf(Qt::MouseButton b) {
     switch (b) {
     case Qt::RightButton:
@@ -57,10 +54,6 @@ void ControlView::syncAll() {
         sync(p);
 }
 
-WidgetView::~WidgetView() {
-    if (g_pressed == this) g_pressed = nullptr;
-}
-
 void WidgetView::sync(Prop p) {
     switch (p) {
     case Prop::Geometry:
@@ -100,9 +93,8 @@ bool WidgetView::mouseEvent(QEvent* e) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: { // the second press of a quick double click
         auto* m = static_cast<QMouseEvent*>(e);
-        g_pressed = this;
-        pressStarted(*m);
         form.mouseDown(c_, buttonOf(m->button()), toTwips(m->position().x()), toTwips(m->position().y()));
+        pressStarted(*m);
         return true;
     }
     case QEvent::MouseMove: {
@@ -112,8 +104,8 @@ bool WidgetView::mouseEvent(QEvent* e) {
     }
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
-        const bool wasPressed = g_pressed == this;
-        g_pressed = nullptr;
+        // The press this release ends (the model forgets it at the release).
+        const bool wasPressed = form.press().control == &c_;
         const bool clicks = releaseClicks(m->button() == Qt::LeftButton, wasPressed, m->position().toPoint());
         form.mouseUp(c_, buttonOf(m->button()), toTwips(m->position().x()), toTwips(m->position().y()));
         if (clicks) form.click(c_);

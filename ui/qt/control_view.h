@@ -46,7 +46,6 @@ class ControlView {
 class WidgetView : public ControlView {
   public:
     WidgetView(Control& c, QWidget& self) : ControlView(c), w_(self) {}
-    ~WidgetView() override;
     QWidget& widget() const { return w_; }
     void sync(Prop p) final;
 
@@ -59,10 +58,10 @@ class WidgetView : public ControlView {
     // model's mouse events, and a press and release a Click. The filter sees the mouse even
     // while the widget is disabled, so a press there never falls through to the parent.
     void takeMouse();
-    // A press begins (after it is recorded, before the model hears of it).
+    // A press began (the model has it: Form::press()).
     virtual void pressStarted(const QMouseEvent&) {}
-    // A release: whether it completes a Click. By default a left release inside the widget
-    // after a press on it does.
+    // A release, before the model forgets the press: whether it completes a Click. By default
+    // a left release inside the widget after a press on it does.
     virtual bool releaseClicks(bool left, bool wasPressed, QPoint at);
 
     QWidget& w_;
