@@ -415,6 +415,14 @@ class EventSource {
     int step_ = 0; // where a player is in a business: 0 none
 };
 
+// A positive whole number from the environment (the size of a run, a first seed), or fallback.
+inline long fromEnv(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    long n = std::strtol(v, nullptr, 10);
+    return n > 0 ? n : fallback;
+}
+
 struct PlayFailure {
     std::uint64_t seed;
     std::string problem;

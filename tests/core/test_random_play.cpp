@@ -20,13 +20,6 @@
 namespace vz::test {
 namespace {
 
-long fromEnv(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    long n = std::strtol(v, nullptr, 10);
-    return n > 0 ? n : fallback;
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long kSeeds = 10;
 #else

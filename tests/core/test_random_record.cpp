@@ -16,13 +16,6 @@
 namespace vz::test {
 namespace {
 
-long sizeFromEnv(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    long n = std::strtol(v, nullptr, 10);
-    return n > 0 ? n : fallback;
-}
-
 template <class Array> void writeRow(std::FILE* out, const char* name, const Array& values) {
     std::fprintf(out, "%s", name);
     for (const auto& v : values)
@@ -59,8 +52,8 @@ TEST(RandomPlay, RecordsItsGames) {
     if (!path || !*path) GTEST_SKIP() << "VENDARIA_RANDOM_RECORD names no file to write";
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(path, "w"), &std::fclose);
     ASSERT_TRUE(out) << "cannot write " << path;
-    const long seeds = sizeFromEnv("VENDARIA_RANDOM_SEEDS", 100);
-    const long events = sizeFromEnv("VENDARIA_RANDOM_EVENTS", 5000);
+    const long seeds = fromEnv("VENDARIA_RANDOM_SEEDS", 100);
+    const long events = fromEnv("VENDARIA_RANDOM_EVENTS", 5000);
     for (long seed = 1; seed <= seeds; ++seed) {
         std::fprintf(out.get(), "seed %ld\n", seed);
         PlayedGame g(static_cast<std::uint64_t>(seed));
