@@ -22,10 +22,23 @@ const SavedKey kKeys[] = {
     {"jaile", kJailText.id, kJailDefault},
 };
 
+bool held(const Control& panel, const MousePress& press) {
+    return press.control == &panel && press.button == MouseButton::Left && press.usable &&
+           clickRaisedAt(press.x, press.y);
+}
+
 } // namespace
 
 bool registerKind() {
-    return registerKindHooks(kKind, KindHooks{.keys = kKeys});
+    return registerKindHooks(
+        kKind, KindHooks{.keys = kKeys,
+                         .clicks = [](const Control& panel, const MousePress& press, double x, double y) {
+                             return held(panel, press) && clickRaisedAt(x, y);
+                         }});
+}
+
+bool pictureButtonHeld(const Control& panel) {
+    return held(panel, panel.form().press());
 }
 
 void initNew(Control& panel, const Font& hostFont) {

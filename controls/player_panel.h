@@ -51,6 +51,10 @@ inline bool clickRaisedAt(double x, double y) {
     return kPictureButton.contains(x, y);
 }
 
+// The picture button is pushed in: the window's press is the left button's, on the picture
+// button of this panel while it could be used. A press and a release on the button click it.
+bool pictureButtonHeld(const Control& panel);
+
 // The tooltip shown at a place of the panel, empty where there is none.
 const std::string& toolTipAt(const Control& panel, double x, double y);
 

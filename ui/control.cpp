@@ -207,6 +207,10 @@ void Control::setText(std::string v) {
     notify(Prop::Text);
 }
 
+bool Control::full() const {
+    return maxLength_ > 0 && utf8::count(text_) >= static_cast<std::size_t>(maxLength_);
+}
+
 void Control::setValue(bool v) {
     if (kind_ == Kind::OptionButton && v && parent_) {
         // Option buttons of one container are exclusive.
@@ -370,9 +374,15 @@ void Form::mouseMove(Control& c, MouseButton held, double x, double y) {
 }
 
 void Form::mouseUp(Control& c, MouseButton b, double x, double y) {
+    const KindHooks& hooks = kindHooks(c.kind());
+    const bool holds = hooks.leftPressed && hooks.leftReleased;
+    // Whether the release ends a click on the control, decided before the press is forgotten.
+    const bool clicks =
+        !holds && b == MouseButton::Left && press_.control == &c && press_.button == MouseButton::Left &&
+        (hooks.clicks ? hooks.clicks(c, press_, x, y) : x >= 0 && y >= 0 && x < c.width() && y < c.height());
     press_ = {.held = press_.held};
     if (sink_) sink_->onMouseUp(c, b, x, y);
-    const KindHooks& hooks = kindHooks(c.kind());
+    if (clicks) click(c);
     if (!hooks.leftReleased || b != MouseButton::Left || press_.held != &c) return;
     // The release ends the held press wherever the pointer is now.
     press_.held = nullptr;

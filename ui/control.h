@@ -141,6 +141,7 @@ enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
 
 class Form;
 class Control;
+struct MousePress;
 
 // What a kind of control keeps and does beyond the common properties. The model knows only
 // these hooks; a custom control registers its own (controls/). Every hook is optional.
@@ -159,6 +160,9 @@ struct KindHooks {
     // The held press ends. `usable` says whether the control is still shown and usable;
     // only then may the hook raise the control's Click through `raiseClick`.
     void (*leftReleased)(Control&, bool usable, const std::function<void()>& raiseClick) = nullptr;
+    // For a kind that does not hold the press: whether the left release at (x, y) ends a click
+    // begun by `press` on the control. None: a press on the control and a release inside it do.
+    bool (*clicks)(const Control&, const MousePress& press, double x, double y) = nullptr;
 };
 
 // Gives a kind its hooks, once, when the program starts. Returns true, so that a file can
@@ -233,6 +237,11 @@ class Control {
     // Text boxes: at most this many characters (0 = no limit).
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n) { maxLength_ = n; }
+    // A box that holds its most characters takes no more typed ones, as a box with its own
+    // length limit would, unless they replace a selection. A text arriving whole (a paste, a
+    // drop, an input method) is another matter: the box drops its control characters first and
+    // then cuts it (Form::typeText).
+    bool full() const;
 
     // Look details that never change during the game.
     bool framed = false;      // thin single-line frame
@@ -361,6 +370,10 @@ class Form {
     // Each honours the rules of the control's kind: nothing happens on a control the
     // player cannot see or use.
     void click(Control& c);
+    // A left press and its release on the same control click it, when the control's kind
+    // says so (KindHooks::clicks; by default when the release is inside the control): the
+    // release raises the control's Click after its MouseUp. A mirror passes the mouse on and
+    // never decides a click itself.
     void mouseDown(Control& c, MouseButton b, double x, double y);
     void mouseMove(Control& c, MouseButton held, double x, double y);
     void mouseUp(Control& c, MouseButton b, double x, double y);

@@ -6,7 +6,6 @@
 #include "ui/qt/text.h"
 
 #include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -38,27 +37,6 @@ void drawButtonFace(QPainter& p, const QRect& r, bool down) {
 
 PlayerPanelWidget::PlayerPanelWidget(Control& c, QWidget* parent) : CustomWidget(c, parent) {
     takeMouse();
-}
-
-bool PlayerPanelWidget::onPictureButton(QPoint p) const {
-    return player_panel::clickRaisedAt(toTwips(p.x()), toTwips(p.y()));
-}
-
-bool PlayerPanelWidget::pictureButtonHeld() const {
-    const MousePress& press = c_.form().press();
-    return press.control == &c_ && press.button == MouseButton::Left && press.usable &&
-           player_panel::clickRaisedAt(press.x, press.y);
-}
-
-void PlayerPanelWidget::pressStarted(const QMouseEvent&) {
-    if (pictureButtonHeld()) update();
-}
-
-bool PlayerPanelWidget::releaseClicks(bool left, bool, QPoint at) {
-    // Pressed and released on the picture button.
-    const bool clicks = left && pictureButtonHeld() && onPictureButton(at);
-    update(); // the press ends with this release
-    return clicks;
 }
 
 bool PlayerPanelWidget::event(QEvent* e) {
@@ -96,13 +74,13 @@ void PlayerPanelWidget::paintEvent(QPaintEvent*) {
 
     // Slika_ID1, topmost: a push button showing the player's picture.
     QRect button = pixelsOf(player_panel::kPictureButton);
-    drawButtonFace(p, button, pictureButtonHeld());
+    drawButtonFace(p, button, player_panel::pictureButtonHeld(c_));
     const QImage pic = imageFor(c_.picture(), devicePixelRatioF());
     if (!pic.isNull()) {
         QSize s = pic.deviceIndependentSize().toSize();
         QPoint at(button.x() + (button.width() - s.width()) / 2,
                   button.y() + (button.height() - s.height()) / 2);
-        if (pictureButtonHeld()) at += QPoint(1, 1);
+        if (player_panel::pictureButtonHeld(c_)) at += QPoint(1, 1);
         drawPicture(p, c_.picture(), at);
     }
 }

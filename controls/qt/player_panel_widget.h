@@ -14,15 +14,8 @@ class PlayerPanelWidget : public CustomWidget {
   protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
-    // The picture button is a plain push button: its pushed-in look belongs to the widget,
-    // and only a press and release on it click.
-    void pressStarted(const QMouseEvent& m) override;
-    bool releaseClicks(bool left, bool wasPressed, QPoint at) override;
-
-  private:
-    bool onPictureButton(QPoint p) const;
-    // The window's press is the left button's, on the picture button of this usable panel.
-    bool pictureButtonHeld() const;
+    // The picture button is a plain push button, pushed in while the model's press holds it.
+    void pressChanged() override { update(); }
 };
 
 // The face of a plain push button, raised or pushed in, as the platform's classic

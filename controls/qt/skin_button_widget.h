@@ -23,8 +23,6 @@ class SkinButtonWidget : public CustomWidget {
     void resizeEvent(QResizeEvent*) override;
     // A disabled button takes no mouse at all.
     void showEnabled() override { WidgetView::showEnabled(); }
-    // The model clicks the button at the release of the press, wherever the pointer is.
-    bool releaseClicks(bool, bool, QPoint) override { return false; }
 
   private:
     void compose();

@@ -9,12 +9,10 @@
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
-#include <QTime>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,16 +33,6 @@ void QtEventPump::waitUntil(std::int64_t deadline) {
     wake.setTimerType(Qt::PreciseTimer);
     wake.start(ms);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void QtRandom::seedFromTime() {
-    // The time of day, to the microsecond, mixed with the steady clock: two new games
-    // in the same second still get different seeds.
-    auto wall = std::chrono::system_clock::now().time_since_epoch().count();
-    auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<std::uint64_t>(wall), static_cast<std::uint64_t>(steady),
-                      static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay())};
-    engine_.seed(seq);
 }
 
 QtSettings::QtSettings() = default;

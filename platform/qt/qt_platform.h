@@ -3,13 +3,13 @@
 
 #include "platform/platform.h"
 #include "platform/qt/sound_bell.h"
+#include "platform/std_random.h"
 
 #include <QElapsedTimer>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-#include <random>
 
 class QSettings;
 
@@ -34,16 +34,6 @@ class QtEventPump : public EventPump {
 
   private:
     Clock& clock_;
-};
-
-class QtRandom : public Random {
-  public:
-    void seedFromTime() override;
-    double next() override { return dist_(engine_); }
-
-  private:
-    std::mt19937_64 engine_{1};
-    std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
 // QSettings with organisation and application "VendariaZUR" in the user's native store
@@ -124,7 +114,7 @@ class QtProcess : public Process {
 struct QtPlatform {
     QtClock clock;
     QtEventPump pump{clock};
-    QtRandom random;
+    StdRandom random;
     QtSettings settings;
     QtLocale locale;
     QtBrowser browser;

@@ -83,10 +83,6 @@ void WidgetView::takeMouse() {
     w_.setMouseTracking(true);
 }
 
-bool WidgetView::releaseClicks(bool left, bool wasPressed, QPoint at) {
-    return left && wasPressed && w_.rect().contains(at);
-}
-
 bool WidgetView::mouseEvent(QEvent* e) {
     Form& form = c_.form();
     switch (e->type()) {
@@ -94,7 +90,7 @@ bool WidgetView::mouseEvent(QEvent* e) {
     case QEvent::MouseButtonDblClick: { // the second press of a quick double click
         auto* m = static_cast<QMouseEvent*>(e);
         form.mouseDown(c_, buttonOf(m->button()), toTwips(m->position().x()), toTwips(m->position().y()));
-        pressStarted(*m);
+        pressChanged();
         return true;
     }
     case QEvent::MouseMove: {
@@ -104,11 +100,8 @@ bool WidgetView::mouseEvent(QEvent* e) {
     }
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
-        // The press this release ends (the model forgets it at the release).
-        const bool wasPressed = form.press().control == &c_;
-        const bool clicks = releaseClicks(m->button() == Qt::LeftButton, wasPressed, m->position().toPoint());
         form.mouseUp(c_, buttonOf(m->button()), toTwips(m->position().x()), toTwips(m->position().y()));
-        if (clicks) form.click(c_);
+        pressChanged();
         return true;
     }
     default:

@@ -11,8 +11,6 @@
 
 #include <functional>
 
-class QMouseEvent;
-
 namespace vz::qt {
 
 // Twips to the widgets' logical pixels, rounded to the nearest pixel.
@@ -55,14 +53,12 @@ class WidgetView : public ControlView {
     virtual void showEnabled() { w_.setEnabled(c_.enabled()); }
 
     // For kinds that are not Qt's own input widgets: the mouse on the widget becomes the
-    // model's mouse events, and a press and release a Click. The filter sees the mouse even
-    // while the widget is disabled, so a press there never falls through to the parent.
+    // model's mouse events (the model decides which press and release make a Click). The
+    // filter sees the mouse even while the widget is disabled, so a press there never falls
+    // through to the parent.
     void takeMouse();
-    // A press began (the model has it: Form::press()).
-    virtual void pressStarted(const QMouseEvent&) {}
-    // A release, before the model forgets the press: whether it completes a Click. By default
-    // a left release inside the widget after a press on it does.
-    virtual bool releaseClicks(bool left, bool wasPressed, QPoint at);
+    // A press began or ended (the model has it: Form::press()).
+    virtual void pressChanged() {}
 
     QWidget& w_;
 

@@ -1,7 +1,9 @@
 // device_pixels.cpp: the painter turned to the window's device pixels.
 #include "ui/qt/device_pixels.h"
 
-#include <cmath>
+#include "ui/drawing.h"
+
+#include <algorithm>
 
 namespace vz::qt {
 
@@ -28,7 +30,7 @@ QRect DevicePixels::rect(const QRectF& logical) const {
 }
 
 int DevicePixels::line() const {
-    return std::max(1, static_cast<int>(std::lround(ratio_)));
+    return drawing::lineWidth(ratio_);
 }
 
 void DevicePixels::frame(const QRect& r, const QColor& c) const {

@@ -70,12 +70,9 @@ bool TextBoxWidget::keyOrFocus(QEvent* e) {
         if (k->key() == Qt::Key_Backspace) return !form.keyPress(c_, 8);
         const QString t = k->text();
         if (!t.isEmpty() && t.at(0).isPrint()) {
-            // A full box takes no more letters, as a box with its own length limit would.
-            // The box has none: a pasted or dropped text reaches the model whole, which
-            // drops its line breaks before it cuts the text to the box's length.
-            if (c_.maxLength() > 0 && !hasSelectedText() &&
-                QString::fromStdString(c_.text()).toUcs4().size() >= c_.maxLength())
-                return true;
+            // The box has no length limit of its own: a pasted or dropped text reaches the
+            // model whole (Control::full).
+            if (c_.full() && !hasSelectedText()) return true;
             for (char32_t ch : t.toUcs4())
                 if (!form.keyPress(c_, ch)) return true; // swallowed
         }

@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
-#include <cmath>
 
 namespace vz::qt {
 
@@ -136,8 +135,7 @@ QString registerFonts() {
 
 QFont fontFor(const Font& f) {
     QFont font(f.family == "Tahoma" ? g_family : QString::fromStdString(f.family));
-    // Point sizes are for 96 dots per inch, where the layout was drawn.
-    font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
+    font.setPixelSize(drawing::fontPixels(f.points));
     font.setBold(f.bold);
     font.setUnderline(f.underline);
     return font;

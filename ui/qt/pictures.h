@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/drawing.h"
 
 #include <QColor>
 #include <QCursor>
@@ -21,11 +22,9 @@ inline QColor toQColor(Color c) {
     return QColor(c.r, c.g, c.b);
 }
 
-// The drawing to use at a device pixel ratio: the plain one (1) at a ratio of 1 or below,
-// the double-size one (2) at every ratio above, scaled down smoothly where the ratio is not 2.
-// The plain drawing is never stretched: its names and prices would come out uneven.
+// The drawing to use at a device pixel ratio (drawing::artworkScale).
 inline int artworkScale(qreal dpr) {
-    return dpr > 1 ? 2 : 1;
+    return drawing::artworkScale(dpr);
 }
 
 QString pictureName(const Picture& p); // "dio_3", "" for no picture

@@ -6,23 +6,20 @@
 
 namespace vz::qt {
 
-LineMetrics lineMetrics(const QFont& f) {
-    // Tahoma's ascent and line height as fractions of its size (2049 and 2472 units of
-    // 2048): 11 and 13 pixels for the 11-pixel font.
-    const double px = f.pixelSize() > 0 ? f.pixelSize() : QFontMetricsF(f).height();
-    return {qRound(px * 2049.0 / 2048.0), qRound(px * 2472.0 / 2048.0)};
+drawing::LineMetrics lineMetrics(const QFont& f) {
+    return drawing::lineMetrics(f.pixelSize() > 0 ? f.pixelSize() : QFontMetricsF(f).height());
 }
 
 int accentDrop(const QFont& f, const QString& text) {
     const QString first = text.section('\n', 0, 0);
     if (first.isEmpty()) return 0;
     const double inkAbove = -QFontMetricsF(f).tightBoundingRect(first).top();
-    return inkAbove > lineMetrics(f).ascent - 1 ? 1 : 0;
+    return drawing::accentDrop(inkAbove, lineMetrics(f));
 }
 
 void drawBoxText(QPainter& p, const QRect& box, const QString& text, Qt::Alignment align, bool wrap) {
     if (text.isEmpty() || box.isEmpty()) return;
-    const LineMetrics m = lineMetrics(p.font());
+    const drawing::LineMetrics m = lineMetrics(p.font());
     p.save();
     p.setClipRect(box, Qt::IntersectClip);
     QTextOption option;
