@@ -100,6 +100,10 @@ constexpr Row kRows[] = {
     {Txt::CapUtilityRule, "Rent for a current or water 20, for both 100!",
      "Renta za struju ili vodu 20, a za oboje 100!"},
 
+    // The web page around the window, once its close button has ended the game
+    {Txt::PageGameEnded, "The game has ended.", "Igra je završena."},
+    {Txt::PagePlayAgain, "Play again", "Igraj ponovo"},
+
     // Texts that no language changes
     {Txt::TitleBy, "Vendaria ZUR v5.26  by ", "Vendaria ZUR v5.26  by "},
     {Txt::Author, "the Vendaria ZUR team", "the Vendaria ZUR team"},

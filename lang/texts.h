@@ -77,6 +77,10 @@ enum class Txt {
     // Information panel of a utility field
     CapUtilityRule, // the utility rent rule
 
+    // The web page around the window, once its close button has ended the game
+    PageGameEnded, // what the page says
+    PagePlayAgain, // its button that starts the game again
+
     // Texts that no language changes: the same in both columns
     TitleBy, // the title, followed by the author's name (windowTitle)
     Author,

@@ -1,0 +1,180 @@
+// platform_library.js: the browser's side of the platform services (platform/web/). The page
+// (app/web/site/) holds the window: a box `#window` with the canvas and the inputs, placed on
+// the page in the window's own pixels and scaled down as a whole when the page is smaller
+// than the window, so that it is always seen whole.
+
+mergeInto(LibraryManager.library, {
+  $VZPage: {
+    left: 0,
+    top: 0,
+    bell: null,     // { context, buffer, playing, since }
+    started: false,
+    // How much the window is scaled down to fit the page.
+    scale: function() {
+      return Math.min(1, window.innerWidth / 703, window.innerHeight / 703);
+    },
+    // Keeps the window whole on the page and shows it where it stands.
+    place: function() {
+      var s = VZPage.scale(), w = window.innerWidth / s, h = window.innerHeight / s;
+      VZPage.left = Math.max(0, Math.min(VZPage.left, w - 703));
+      VZPage.top = Math.max(0, Math.min(VZPage.top, h - 703));
+      var box = document.getElementById('window');
+      box.style.transform = s < 1 ? 'scale(' + s + ')' : '';
+      box.style.left = (VZPage.left * s) + 'px';
+      box.style.top = (VZPage.top * s) + 'px';
+    },
+    start: function() {
+      if (VZPage.started) return;
+      VZPage.started = true;
+      window.addEventListener('resize', VZPage.place);
+      // Browsers play a page's sound only after the player's first gesture.
+      var wake = function() {
+        var b = VZPage.bell;
+        if (!b) {
+          var Context = window.AudioContext || window.webkitAudioContext;
+          if (!Context || !Module.vzBellData) return;
+          b = VZPage.bell = {context: new Context(), buffer: null, playing: false, since: 0};
+          b.context.decodeAudioData(Module.vzBellData.slice(0)).then(function(buffer) { b.buffer = buffer; }, function() {});
+        }
+        if (b.context.state === 'suspended') b.context.resume();
+      };
+      document.addEventListener('pointerdown', wake, true);
+      document.addEventListener('keydown', wake, true);
+      document.getElementById('restore').addEventListener('click', function() {
+        document.getElementById('restore').hidden = true;
+        document.getElementById('window').hidden = false;
+      });
+    },
+  },
+
+  vzp_sleep__deps: ['$VZPage'],
+  vzp_sleep: function(ms) {
+    Asyncify.handleSleep(function(wakeUp) {
+      var done = false, timer = 0;
+      var wake = function() {
+        if (done) return;
+        done = true;
+        clearTimeout(timer);
+        Module.vzWake = null;
+        Module.vzRunning = true;
+        try {
+          wakeUp();
+        } catch (e) {
+          if (!(e instanceof ExitStatus) && e !== 'unwind') throw e;
+        } finally {
+          Module.vzRunning = false;
+        }
+      };
+      timer = setTimeout(wake, ms);
+      Module.vzWake = wake;
+    });
+  },
+  vzp_storage_read: function(keyPtr) {
+    var v = null;
+    try {
+      v = window.localStorage.getItem(UTF8ToString(keyPtr));
+    } catch (e) {
+      v = null; // a page that may keep nothing: as if nothing was stored
+    }
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1, p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+  },
+  vzp_storage_write: function(keyPtr, valuePtr) {
+    try {
+      window.localStorage.setItem(UTF8ToString(keyPtr), UTF8ToString(valuePtr));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+  vzp_language_name: function() {
+    var name = '';
+    try {
+      var tag = (navigator.language || '').split('-')[0];
+      if (tag) name = new Intl.DisplayNames(['en'], {type: 'language'}).of(tag) || '';
+    } catch (e) {
+      name = '';
+    }
+    var n = lengthBytesUTF8(name) + 1, p = _malloc(n);
+    stringToUTF8(name, p, n);
+    return p;
+  },
+  vzp_open: function(urlPtr) {
+    var w = window.open(UTF8ToString(urlPtr), '_blank');
+    if (!w) return 0;
+    try { w.opener = null; } catch (e) {}
+    return 1;
+  },
+  vzp_bell__deps: ['$VZPage'],
+  vzp_bell: function() {
+    var b = VZPage.bell;
+    if (!b || !b.buffer || b.context.state !== 'running') return;
+    // One bell at a time; a bell that never says it ended holds back the next for 2 s at most.
+    var now = performance.now();
+    if (b.playing && now - b.since < 2000) return;
+    var source = b.context.createBufferSource();
+    source.buffer = b.buffer;
+    source.connect(b.context.destination);
+    source.onended = function() { b.playing = false; };
+    b.playing = true;
+    b.since = now;
+    source.start();
+  },
+  vzp_page_width__deps: ['$VZPage'],
+  vzp_page_width: function() {
+    VZPage.start();
+    return window.innerWidth / VZPage.scale();
+  },
+  vzp_page_height__deps: ['$VZPage'],
+  vzp_page_height: function() {
+    VZPage.start();
+    return window.innerHeight / VZPage.scale();
+  },
+  vzp_window_left__deps: ['$VZPage'],
+  vzp_window_left: function() {
+    return VZPage.left;
+  },
+  vzp_window_top__deps: ['$VZPage'],
+  vzp_window_top: function() {
+    return VZPage.top;
+  },
+  vzp_window_move__deps: ['$VZPage'],
+  vzp_window_move: function(left, top) {
+    VZPage.left = left;
+    VZPage.top = top;
+    VZPage.place();
+  },
+  vzp_window_show__deps: ['$VZPage'],
+  vzp_window_show: function() {
+    VZPage.start();
+    VZPage.place();
+    document.getElementById('window').hidden = false;
+  },
+  vzp_window_minimise: function() {
+    document.getElementById('window').hidden = true;
+    document.getElementById('restore').hidden = false;
+  },
+  vzp_window_activate: function() {
+    var c = document.getElementById('vendaria');
+    if (document.activeElement !== c) c.focus({preventScroll: true});
+  },
+  vzp_set_title: function(titlePtr) {
+    var t = UTF8ToString(titlePtr);
+    document.title = t;
+    document.getElementById('restore-title').textContent = t;
+  },
+  vzp_end: function(messagePtr, againPtr) {
+    Module.vzEnded = true;
+    ABORT = true; // nothing of the game runs any more
+    document.getElementById('window').hidden = true;
+    document.getElementById('restore').hidden = true;
+    document.getElementById('ended-text').textContent = UTF8ToString(messagePtr);
+    var again = document.getElementById('again');
+    again.textContent = UTF8ToString(againPtr);
+    document.getElementById('ended').hidden = false;
+    again.focus();
+    throw 'unwind';
+  },
+});

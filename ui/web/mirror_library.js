@@ -1,0 +1,221 @@
+// mirror_library.js: the page's side of the web mirror (ui/web/mirror.h). The pointer on the
+// canvas, the text inputs and the list laid over the window, and the timers all put their
+// events into one queue, which the game takes them from, one at a time, as a desktop's event
+// loop hands them over. While a walk waits between its steps the game is asleep: an event
+// then only wakes it, and the walk's wait takes it (platform_library.js). Players' names only
+// ever reach the page as the values of its text inputs, never as markup.
+
+mergeInto(LibraryManager.library, {
+  $VZMirror: {
+    queue: [],
+    text: null,
+    inputs: new Map(),     // control number to its input or list
+    timers: new Map(),
+    tipTimer: 0,
+    paintAsked: false,
+    buttons: 0,
+    started: false,
+    // Takes the game the events in the queue: at once when it is idle, by waking it when a
+    // walk waits, and not at all while it runs (it takes them itself when it is done).
+    kick: function() {
+      if (Module.vzRunning || ABORT) return;
+      if (Asyncify.currData) {
+        if (Module.vzWake) Module.vzWake();
+        return;
+      }
+      VZMirror.run(function() { Module['_vz_dispatch'](); });
+    },
+    run: function(f) {
+      Module.vzRunning = true;
+      try {
+        f();
+      } catch (e) {
+        if (!(e instanceof ExitStatus) && e !== 'unwind') throw e;
+      } finally {
+        Module.vzRunning = false;
+      }
+    },
+    push: function(e) {
+      VZMirror.queue.push(e);
+      VZMirror.kick();
+    },
+    // The pointer's place on the window in its own pixels, whatever the page's scale.
+    where: function(ev) {
+      var c = document.getElementById('vendaria');
+      var r = c.getBoundingClientRect();
+      var w = c.offsetWidth || 703, h = c.offsetHeight || 703;
+      return [(ev.clientX - r.left) * w / r.width, (ev.clientY - r.top) * h / r.height];
+    },
+    start: function() {
+      if (VZMirror.started) return;
+      VZMirror.started = true;
+      var c = document.getElementById('vendaria');
+      // Pressing a second button while one is held is a move to the page: the change of the
+      // buttons tells which went down or up.
+      var changed = function(ev) {
+        var was = VZMirror.buttons, now = ev.buttons;
+        var at = VZMirror.where(ev);
+        [[1, 0], [4, 1], [2, 2]].forEach(function(b) {
+          if ((now & b[0]) && !(was & b[0])) VZMirror.push([1, at[0], at[1], b[1]]);
+          if (!(now & b[0]) && (was & b[0])) VZMirror.push([3, at[0], at[1], b[1]]);
+        });
+        VZMirror.buttons = now;
+      };
+      c.addEventListener('pointerdown', function(ev) {
+        ev.preventDefault();
+        if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
+        if (ev.pointerType === 'mouse' && VZMirror.buttons) return changed(ev);
+        try { c.setPointerCapture(ev.pointerId); } catch (e) {}
+        var at = VZMirror.where(ev);
+        VZMirror.buttons |= ev.pointerType === 'mouse' ? (ev.button === 2 ? 2 : ev.button === 1 ? 4 : 1) : 1;
+        VZMirror.push([1, at[0], at[1], ev.pointerType === 'mouse' ? ev.button : 0]);
+      });
+      c.addEventListener('pointermove', function(ev) {
+        if (ev.pointerType === 'mouse' && ev.button !== -1) return changed(ev);
+        var at = VZMirror.where(ev);
+        VZMirror.push([2, at[0], at[1], VZMirror.buttons]);
+      });
+      var up = function(ev) {
+        var at = VZMirror.where(ev);
+        var button = ev.pointerType === 'mouse' ? ev.button : 0;
+        if (ev.pointerType === 'mouse' && ev.buttons) return changed(ev);
+        VZMirror.buttons = 0;
+        VZMirror.push([3, at[0], at[1], button < 0 ? 0 : button]);
+      };
+      c.addEventListener('pointerup', up);
+      c.addEventListener('pointercancel', up);
+      c.addEventListener('pointerleave', function(ev) {
+        if (!VZMirror.buttons) VZMirror.push([4]);
+      });
+      c.addEventListener('contextmenu', function(ev) { ev.preventDefault(); });
+      var ratio = window.devicePixelRatio;
+      var watch = function() {
+        var q = matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
+        q.addEventListener('change', function() {
+          VZMirror.push([10]);
+          watch();
+        }, {once: true});
+      };
+      watch();
+    },
+  },
+
+  vzm_next_event__deps: ['$VZMirror'],
+  vzm_next_event: function(out) {
+    VZMirror.start();
+    var e = VZMirror.queue.shift();
+    if (!e) return 0;
+    for (var i = 1; i < e.length && i <= 6; ++i) {
+      if (typeof e[i] === 'string') VZMirror.text = e[i];
+      else HEAPF64[(out >> 3) + i - 1] = e[i];
+    }
+    return e[0];
+  },
+  vzm_event_text__deps: ['$VZMirror', 'malloc'],
+  vzm_event_text: function() {
+    var t = VZMirror.text || '';
+    VZMirror.text = null;
+    var n = lengthBytesUTF8(t) + 1, p = _malloc(n);
+    stringToUTF8(t, p, n);
+    return p;
+  },
+  vzm_request_paint__deps: ['$VZMirror'],
+  vzm_request_paint: function() {
+    if (VZMirror.paintAsked) return;
+    VZMirror.paintAsked = true;
+    requestAnimationFrame(function() {
+      VZMirror.paintAsked = false;
+      // A walk that waits paints before it sleeps; so does the game when it is done.
+      if (Module.vzRunning || Asyncify.currData || ABORT) return;
+      VZMirror.run(function() { Module['_vz_paint'](); });
+    });
+  },
+  vzm_ratio: function() {
+    return window.devicePixelRatio || 1;
+  },
+  vzm_timer__deps: ['$VZMirror'],
+  vzm_timer: function(id, interval) {
+    var t = VZMirror.timers.get(id);
+    if (t && t.interval === interval) return;
+    if (t) clearInterval(t.handle);
+    VZMirror.timers.delete(id);
+    if (interval <= 0) return;
+    // One tick waits in the queue at the most, as a desktop timer does not pile up.
+    var entry = {interval: interval};
+    entry.handle = setInterval(function() {
+      if (VZMirror.queue.some(function(e) { return e[0] === 8 && e[1] === id; })) return;
+      VZMirror.push([8, id]);
+    }, interval);
+    VZMirror.timers.set(id, entry);
+  },
+  vzm_tip_timer__deps: ['$VZMirror'],
+  vzm_tip_timer: function(ms) {
+    clearTimeout(VZMirror.tipTimer);
+    VZMirror.tipTimer = ms > 0 ? setTimeout(function() { VZMirror.push([9]); }, ms) : 0;
+  },
+  vzm_input__deps: ['$VZMirror'],
+  vzm_input: function(id, isList, x, y, w, h, visible, enabled, bold) {
+    var el = VZMirror.inputs.get(id);
+    if (!el) {
+      el = document.createElement(isList ? 'select' : 'input');
+      el.className = isList ? 'vz-list' : 'vz-text';
+      if (!isList) {
+        el.type = 'text';
+        el.autocomplete = 'off';
+        el.spellcheck = false;
+        el.addEventListener('beforeinput', function(ev) {
+          // Typed characters go through the game's key filter; pasted, dropped and composed
+          // text arrives whole and the game cleans and cuts it.
+          var t = ev.inputType;
+          if (Module.vzRunning || Asyncify.currData) return;
+          var selected = el.selectionStart !== el.selectionEnd;
+          var chars = null;
+          if (t === 'insertText' && ev.data) chars = Array.from(ev.data).map(function(ch) { return ch.codePointAt(0); });
+          else if (t === 'deleteContentBackward') chars = [8];
+          if (!chars) return;
+          var allowed = true;
+          VZMirror.run(function() {
+            chars.forEach(function(ch) { if (allowed && !Module['_vz_key_allowed'](id, ch, selected ? 1 : 0)) allowed = false; });
+          });
+          if (!allowed) ev.preventDefault();
+        });
+        el.addEventListener('input', function() { VZMirror.push([6, id, el.value]); });
+      } else {
+        el.addEventListener('change', function() { VZMirror.push([7, id, el.selectedIndex]); });
+      }
+      el.addEventListener('focus', function() { VZMirror.push([5, id]); });
+      document.getElementById('window').appendChild(el);
+      VZMirror.inputs.set(id, el);
+    }
+    el.style.left = x + 'px';
+    el.style.top = y + 'px';
+    el.style.width = w + 'px';
+    el.style.height = h + 'px';
+    el.hidden = !visible;
+    el.disabled = !enabled;
+    el.classList.toggle('bold', !!bold);
+  },
+  vzm_input_text__deps: ['$VZMirror'],
+  vzm_input_text: function(id, textPtr) {
+    var el = VZMirror.inputs.get(id), t = UTF8ToString(textPtr);
+    if (el && el.value !== t) el.value = t;
+  },
+  vzm_list_items__deps: ['$VZMirror'],
+  vzm_list_items: function(id, itemsPtr) {
+    var el = VZMirror.inputs.get(id);
+    if (!el) return;
+    var items = UTF8ToString(itemsPtr).split('\n');
+    items.pop();
+    el.replaceChildren();
+    items.forEach(function(item) {
+      var o = document.createElement('option');
+      o.textContent = item;
+      el.appendChild(o);
+    });
+  },
+  vzm_list_index__deps: ['$VZMirror'],
+  vzm_list_index: function(id, index) {
+    var el = VZMirror.inputs.get(id);
+    if (el && el.selectedIndex !== index) el.selectedIndex = index;
+  },
+});
