@@ -6,8 +6,7 @@
 #include "game/invariants.h"
 #include "game_fixture.h"
 #include "lang/text_util.h"
-
-#include <source_location>
+#include "source_location.h"
 
 namespace vz::test {
 
@@ -32,33 +31,33 @@ class BusinessGame : public GameFixture {
     // Player p holds `amount` in cash; the capital follows.
     void cash(int p, Money amount) { board("$" + std::to_string(p) + "=" + std::to_string(amount)); }
 
-    void check(std::source_location at = std::source_location::current()) {
+    void check(SourceLocation at = SourceLocation::current()) {
         if (auto broken = CheckInvariants(g())) ADD_FAILURE_AT(at.file_name(), at.line()) << *broken;
     }
 
     // ---- the player's menu, as the players click it; each step ends with the check ----
-    void openMenu(int p, std::source_location at = std::source_location::current()) {
+    void openMenu(int p, SourceLocation at = SourceLocation::current()) {
         click("Picture1", p);
         check(at);
     }
-    void choose(int f, std::source_location at = std::source_location::current()) {
+    void choose(int f, SourceLocation at = SourceLocation::current()) {
         form.click(form.find("Zastava", f) ? c("Zastava", f) : c("Nezastava", f));
         check(at);
     }
-    void pick(int k, std::source_location at = std::source_location::current()) {
+    void pick(int k, SourceLocation at = SourceLocation::current()) {
         click("Posao_op", k);
         check(at);
     }
-    void ok(std::source_location at = std::source_location::current()) {
+    void ok(SourceLocation at = SourceLocation::current()) {
         click("Prihvati_p");
         check(at);
     }
-    void next(std::source_location at = std::source_location::current()) {
+    void next(SourceLocation at = SourceLocation::current()) {
         click("Slijedeci");
         check(at);
     }
     // The current player rolls a and b, and every walk that follows runs to its end.
-    void roll(int a, int b, std::source_location at = std::source_location::current()) {
+    void roll(int a, int b, SourceLocation at = SourceLocation::current()) {
         fakes.random.pushDice(a, b);
         click("Baci_kocke");
         check(at);
@@ -66,7 +65,7 @@ class BusinessGame : public GameFixture {
         check(at);
     }
     // A whole business: open p's menu, choose the field (0: none), pick k and press OK.
-    void business(int p, int f, int k, std::source_location at = std::source_location::current()) {
+    void business(int p, int f, int k, SourceLocation at = SourceLocation::current()) {
         openMenu(p, at);
         if (f > 0) choose(f, at);
         if (k > 0) pick(k, at);
