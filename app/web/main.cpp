@@ -1,46 +1,36 @@
-// main.cpp: the page's program, for now a stand-in for it: the game's window as a model on
-// stand-in services, started up so that the page's build carries the whole core, and a pump
-// that hands the browser its turn while a walk waits, as the page's own will.
+// main.cpp: the web page's front door: the browser's services, the game's window as a model
+// and the web mirror that shows it on the page's canvas, assembled once. The page goes on
+// running after main returns: from then on the page's events drive the game.
+#include "controls/web/custom_views.h"
 #include "game/game_model.h"
-#include "platform/fake/fakes.h"
-
-#include <emscripten.h>
-
-#include <cstdio>
+#include "lang/texts.h"
+#include "platform/web/web_platform.h"
+#include "ui/web/mirror.h"
 
 namespace {
 
-// The browser's clock, in microseconds.
-class PageClock : public vz::Clock {
-  public:
-    std::int64_t counter() override { return static_cast<std::int64_t>(emscripten_get_now() * 1000.0); }
-    std::int64_t frequency() override { return 1'000'000; }
-};
+struct Page {
+    vz::web::WebPlatform services;
+    vz::GameModel model{services.platform()};
+    vz::web::Mirror mirror{model.form};
 
-// Waiting gives the browser the rest of the time up to the deadline.
-class PagePump : public vz::EventPump {
-  public:
-    explicit PagePump(vz::Clock& clock) : clock_(clock) {}
-    void waitUntil(std::int64_t deadline) override {
-        const std::int64_t left = (deadline - clock_.counter()) / 1000;
-        emscripten_sleep(left > 0 ? static_cast<unsigned>(left) : 0);
+    Page() {
+        services.pump.dispatch = [this] { mirror.dispatchPending(); };
+        services.pump.paint = [this] { mirror.paint(); };
+        services.process.farewell = [this] {
+            const int li = model.game.LanguageIndex();
+            return vz::web::WebProcess::Farewell{vz::lang::text(vz::lang::Txt::PageGameEnded, li),
+                                                 vz::lang::text(vz::lang::Txt::PagePlayAgain, li)};
+        };
     }
-
-  private:
-    vz::Clock& clock_;
 };
 
 } // namespace
 
 int main() {
-    // The model outlives main: the page goes on running after it returns.
-    static vz::fake::FakePlatform services;
-    static PageClock clock;
-    static PagePump pump(clock);
-    vz::Platform platform = services.platform();
-    platform.clock = &clock;
-    platform.pump = &pump;
-    static vz::GameModel model(platform);
-    model.game.StartUp();
-    std::printf("%s\n", services.window.title.c_str());
+    vz::web::registerCustomViews();
+    static Page page; // lives as long as the page
+    page.model.game.StartUp();
+    page.mirror.paint();
+    return 0;
 }

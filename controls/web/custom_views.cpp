@@ -113,11 +113,12 @@ ImageId surface(const Paint& painted, int widthPx, int scale) {
     if (skinId >= 0) {
         layer = canvas::beginLayer(widthPx * scale, skin::kSkinHeight * scale, skin::kKey);
         for (const skin::Piece& piece : skin::pieces(widthPx, skin::lookOf(painted)))
-            canvas::drawImage(skinId,
-                              {static_cast<double>(piece.fromColumn * scale), 0.0,
-                               static_cast<double>(piece.width * scale), static_cast<double>(skin::kSkinHeight * scale)},
-                              {static_cast<double>(piece.x * scale), 0.0, static_cast<double>(piece.width * scale),
-                               static_cast<double>(skin::kSkinHeight * scale)});
+            canvas::drawImage(
+                skinId,
+                {static_cast<double>(piece.fromColumn * scale), 0.0, static_cast<double>(piece.width * scale),
+                 static_cast<double>(skin::kSkinHeight * scale)},
+                {static_cast<double>(piece.x * scale), 0.0, static_cast<double>(piece.width * scale),
+                 static_cast<double>(skin::kSkinHeight * scale)});
         canvas::endLayer();
         layer = canvas::keyed(layer, skin::kKey);
     }
@@ -162,7 +163,8 @@ bool skinTakesPointerAt(const Control& c, double x, double y) {
     bool opaque = false;
     for (const skin::Piece& piece : skin::pieces(widthPx, skin::lookOf(painted)))
         if (xi >= piece.x && xi < piece.x + piece.width)
-            opaque = canvas::opaqueAt(skinId, piece.fromColumn + xi - piece.x, yi, skin::kKey); // later on top
+            opaque =
+                canvas::opaqueAt(skinId, piece.fromColumn + xi - piece.x, yi, skin::kKey); // later on top
     return opaque;
 }
 

@@ -11,10 +11,10 @@ extern "C" {
 void vzp_sleep(int ms);
 char* vzp_storage_read(const char* key); // malloc'd, or null when absent
 int vzp_storage_write(const char* key, const char* value);
-char* vzp_language_name();               // malloc'd English name, empty when unknown
+char* vzp_language_name(); // malloc'd English name, empty when unknown
 int vzp_open(const char* url);
 void vzp_bell();
-double vzp_page_width();  // the page in the window's own pixels
+double vzp_page_width(); // the page in the window's own pixels
 double vzp_page_height();
 double vzp_window_left();
 double vzp_window_top();

@@ -6,6 +6,7 @@
 // Files are named LANG_STATE.png (en_play_board.png, hr_help.png); with --scale they show
 // the window as a screen of that density does (2, or a desktop's 1.25, 1.5, 1.75), named
 // LANG_STATE@2x.png, LANG_STATE@1.25x.png.
+#include "app/game_window.h"
 #include "tools/snapshot/states.h"
 #include "ui/qt/pictures.h"
 
@@ -62,10 +63,13 @@ int main(int argc, char** argv) {
     for (const auto& state : vz::snapshot::states()) {
         if (!only.empty() && std::find(only.begin(), only.end(), state.name) == only.end()) continue;
         for (int li : {0, 1}) {
-            vz::snapshot::Scene scene(li);
+            vz::fake::FakePlatform fakes;
+            vz::GameWindow window(vz::snapshot::inLanguage(fakes, li));
+            window.startUp();
+            vz::snapshot::Scene scene(fakes, window);
             state.setUp(scene);
             QApplication::processEvents();
-            QPixmap shot = scene.window.mirror.window()->grab();
+            QPixmap shot = window.mirror.window()->grab();
             QString file = QString("%1/%2_%3%4.png").arg(out, li ? "hr" : "en", state.name, suffix);
             if (!shot.save(file)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));

@@ -3,22 +3,11 @@
 // players' clicks.
 #include "tools/snapshot/states.h"
 
-#include <QApplication>
-
 namespace vz::snapshot {
 
-namespace {
-
-// The fakes with the language chosen, as the window is built on them.
 Platform inLanguage(fake::FakePlatform& fakes, int language) {
     fakes.settings.values["Settings/LangM"] = std::to_string(language);
     return fakes.platform();
-}
-
-} // namespace
-
-Scene::Scene(int language) : window(inLanguage(fakes, language)) {
-    window.startUp();
 }
 
 namespace {

@@ -1,27 +1,34 @@
-// states.h: the named states of the window that the snapshot tool renders. Each builds a
+// states.h: the named states of the window that the snapshot tools render. Each takes a
 // fresh window in one language and puts it into its state directly through the model:
 // the setup, a game under way with owned, mortgaged and built fields, each information
 // panel, the business panel, the help panel, jail marks and dice.
 #pragma once
 
-#include "app/game_window.h"
+#include "game/game_model.h"
 #include "platform/fake/fakes.h"
 
+#include <string_view>
 #include <vector>
 
 namespace vz::snapshot {
 
-// One window on the fakes, with its Qt mirror, started up in the given language.
+// The fakes with the language chosen, as the window is built on them.
+Platform inLanguage(fake::FakePlatform& fakes, int language);
+
+// One window on the fakes, started up in a language, whichever mirror shows it: the desktop's
+// offscreen widgets or the web page's canvas.
 class Scene {
   public:
-    explicit Scene(int language);
+    Scene(fake::FakePlatform& fakes, GameModel& model) : fakes(fakes), form(model.form), game_(model.game) {}
 
-    fake::FakePlatform fakes;
-    GameWindow window;
-    Form& form = window.form;
+    fake::FakePlatform& fakes;
+    Form& form;
 
-    Vendaria& g() { return window.game; }
+    Vendaria& g() { return game_; }
     Control& c(std::string_view name, int index = -1) { return form.get(name, index); }
+
+  private:
+    Vendaria& game_;
 };
 
 struct State {

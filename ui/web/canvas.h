@@ -21,7 +21,9 @@ struct Rect {
     }
     Rect united(const Rect& o) const;
     Rect intersected(const Rect& o) const;
-    Rect adjusted(double l, double t, double r, double b) const { return {x + l, y + t, w - l + r, h - t + b}; }
+    Rect adjusted(double l, double t, double r, double b) const {
+        return {x + l, y + t, w - l + r, h - t + b};
+    }
     Rect translated(double dx, double dy) const { return {x + dx, y + dy, w, h}; }
 };
 

@@ -7,10 +7,11 @@ mergeInto(LibraryManager.library, {
     ctx: null,
     layers: [],           // contexts of the pictures being composed, innermost last
     images: [],           // id to { source, width, height, name, pixels }
-    byName: new Map(),
-    keyedCopies: new Map(),
+    byName: {},
+    keyedCopies: {},
     fontText: '',
-    widths: new Map(),
+    widths: {},
+    widthCount: 0,
     rgb: function(v) {
       return '#' + (v | 0x1000000).toString(16).substring(1);
     },
@@ -123,11 +124,11 @@ mergeInto(LibraryManager.library, {
   vzc_image__deps: ['$VZCanvas'],
   vzc_image: function(namePtr) {
     var name = UTF8ToString(namePtr);
-    var id = VZCanvas.byName.get(name);
+    var id = VZCanvas.byName[name];
     if (id !== undefined) return id;
     var source = Module.vzPictures && Module.vzPictures.get(name);
     id = source ? VZCanvas.add(source, name) : -1;
-    VZCanvas.byName.set(name, id);
+    VZCanvas.byName[name] = id;
     return id;
   },
   vzc_image_width__deps: ['$VZCanvas'],
@@ -141,7 +142,7 @@ mergeInto(LibraryManager.library, {
   vzc_keyed__deps: ['$VZCanvas'],
   vzc_keyed: function(id, rgb) {
     var key = id + ':' + rgb;
-    var done = VZCanvas.keyedCopies.get(key);
+    var done = VZCanvas.keyedCopies[key];
     if (done !== undefined) return done;
     var img = VZCanvas.images[id];
     var c = document.createElement('canvas');
@@ -155,7 +156,7 @@ mergeInto(LibraryManager.library, {
       if (d[i + 3] === 0 || (d[i] === r && d[i + 1] === g && d[i + 2] === b)) d[i] = d[i + 1] = d[i + 2] = d[i + 3] = 0;
     x.putImageData(data, 0, 0);
     var made = VZCanvas.add(c, img.name + ' keyed');
-    VZCanvas.keyedCopies.set(key, made);
+    VZCanvas.keyedCopies[key] = made;
     return made;
   },
   vzc_opaque_at__deps: ['$VZCanvas'],
@@ -206,13 +207,16 @@ mergeInto(LibraryManager.library, {
   vzc_text_width__deps: ['$VZCanvas'],
   vzc_text_width: function(textPtr) {
     var text = UTF8ToString(textPtr), key = VZCanvas.fontText + '\u0000' + text;
-    var w = VZCanvas.widths.get(key);
+    var w = VZCanvas.widths[key];
     if (w === undefined) {
       var c = VZCanvas.context();
       c.font = VZCanvas.fontText;
       w = c.measureText(text).width;
-      if (VZCanvas.widths.size > 4000) VZCanvas.widths.clear();
-      VZCanvas.widths.set(key, w);
+      if (++VZCanvas.widthCount > 4000) {
+        VZCanvas.widths = {};
+        VZCanvas.widthCount = 0;
+      }
+      VZCanvas.widths[key] = w;
     }
     return w;
   },

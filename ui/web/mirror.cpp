@@ -12,6 +12,7 @@
 #include <emscripten/emscripten.h>
 
 extern "C" {
+void vzm_start(); // the page's events go to the queue from now on
 // The page's queue of events (mirror_library.js): the next one's type, 0 when none, with its
 // numbers in `out`; the text of the last one that carried text.
 int vzm_next_event(double* out);
@@ -20,7 +21,8 @@ void vzm_request_paint();
 double vzm_ratio();
 void vzm_timer(int id, int interval);
 void vzm_tip_timer(int ms);
-void vzm_input(int id, int isList, double x, double y, double w, double h, int visible, int enabled, int bold);
+void vzm_input(int id, int isList, double x, double y, double w, double h, int visible, int enabled,
+               int bold);
 void vzm_input_text(int id, const char* text);
 void vzm_list_items(int id, const char* items);
 void vzm_list_index(int id, int index);
@@ -112,6 +114,7 @@ Mirror::Mirror(Form& form) : form_(form) {
     int id = 0;
     for (const auto& c : form_.all())
         ids_.emplace(c.get(), id++);
+    vzm_start();
     ratio_ = vzm_ratio();
     canvas::resize(static_cast<int>(std::lround(px(form_.root().width()) * ratio_)),
                    static_cast<int>(std::lround(px(form_.root().height()) * ratio_)));
@@ -202,8 +205,8 @@ void Mirror::syncTimer(const Control& c) {
 
 void Mirror::syncInput(const Control& c) {
     const Rect r = visiblePlace(c);
-    vzm_input(idOf(c), c.kind() == Kind::ComboBox ? 1 : 0, r.x, r.y, r.w, r.h, c.shownOnScreen() && !r.empty(),
-              c.usable(), c.font().bold);
+    vzm_input(idOf(c), c.kind() == Kind::ComboBox ? 1 : 0, r.x, r.y, r.w, r.h,
+              c.shownOnScreen() && !r.empty(), c.usable(), c.font().bold);
 }
 
 void Mirror::syncAllDom() {
@@ -452,7 +455,8 @@ EMSCRIPTEN_KEEPALIVE void vz_paint() {
 }
 
 EMSCRIPTEN_KEEPALIVE int vz_key_allowed(int input, int ch, int replacesSelection) {
-    return vz::web::g_mirror && vz::web::g_mirror->keyAllowed(input, static_cast<char32_t>(ch), replacesSelection != 0)
+    return vz::web::g_mirror &&
+                   vz::web::g_mirror->keyAllowed(input, static_cast<char32_t>(ch), replacesSelection != 0)
                ? 1
                : 0;
 }

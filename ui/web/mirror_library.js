@@ -9,8 +9,8 @@ mergeInto(LibraryManager.library, {
   $VZMirror: {
     queue: [],
     text: null,
-    inputs: new Map(),     // control number to its input or list
-    timers: new Map(),
+    inputs: {},     // control number to its input or list
+    timers: {},
     tipTimer: 0,
     paintAsked: false,
     buttons: 0,
@@ -100,9 +100,12 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  vzm_start__deps: ['$VZMirror'],
+  vzm_start: function() {
+    VZMirror.start();
+  },
   vzm_next_event__deps: ['$VZMirror'],
   vzm_next_event: function(out) {
-    VZMirror.start();
     var e = VZMirror.queue.shift();
     if (!e) return 0;
     for (var i = 1; i < e.length && i <= 6; ++i) {
@@ -135,10 +138,10 @@ mergeInto(LibraryManager.library, {
   },
   vzm_timer__deps: ['$VZMirror'],
   vzm_timer: function(id, interval) {
-    var t = VZMirror.timers.get(id);
+    var t = VZMirror.timers[id];
     if (t && t.interval === interval) return;
     if (t) clearInterval(t.handle);
-    VZMirror.timers.delete(id);
+    delete VZMirror.timers[id];
     if (interval <= 0) return;
     // One tick waits in the queue at the most, as a desktop timer does not pile up.
     var entry = {interval: interval};
@@ -146,7 +149,7 @@ mergeInto(LibraryManager.library, {
       if (VZMirror.queue.some(function(e) { return e[0] === 8 && e[1] === id; })) return;
       VZMirror.push([8, id]);
     }, interval);
-    VZMirror.timers.set(id, entry);
+    VZMirror.timers[id] = entry;
   },
   vzm_tip_timer__deps: ['$VZMirror'],
   vzm_tip_timer: function(ms) {
@@ -155,7 +158,7 @@ mergeInto(LibraryManager.library, {
   },
   vzm_input__deps: ['$VZMirror'],
   vzm_input: function(id, isList, x, y, w, h, visible, enabled, bold) {
-    var el = VZMirror.inputs.get(id);
+    var el = VZMirror.inputs[id];
     if (!el) {
       el = document.createElement(isList ? 'select' : 'input');
       el.className = isList ? 'vz-list' : 'vz-text';
@@ -185,7 +188,7 @@ mergeInto(LibraryManager.library, {
       }
       el.addEventListener('focus', function() { VZMirror.push([5, id]); });
       document.getElementById('window').appendChild(el);
-      VZMirror.inputs.set(id, el);
+      VZMirror.inputs[id] = el;
     }
     el.style.left = x + 'px';
     el.style.top = y + 'px';
@@ -197,12 +200,12 @@ mergeInto(LibraryManager.library, {
   },
   vzm_input_text__deps: ['$VZMirror'],
   vzm_input_text: function(id, textPtr) {
-    var el = VZMirror.inputs.get(id), t = UTF8ToString(textPtr);
+    var el = VZMirror.inputs[id], t = UTF8ToString(textPtr);
     if (el && el.value !== t) el.value = t;
   },
   vzm_list_items__deps: ['$VZMirror'],
   vzm_list_items: function(id, itemsPtr) {
-    var el = VZMirror.inputs.get(id);
+    var el = VZMirror.inputs[id];
     if (!el) return;
     var items = UTF8ToString(itemsPtr).split('\n');
     items.pop();
@@ -215,7 +218,7 @@ mergeInto(LibraryManager.library, {
   },
   vzm_list_index__deps: ['$VZMirror'],
   vzm_list_index: function(id, index) {
-    var el = VZMirror.inputs.get(id);
+    var el = VZMirror.inputs[id];
     if (el && el.selectedIndex !== index) el.selectedIndex = index;
   },
 });

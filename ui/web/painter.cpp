@@ -12,6 +12,12 @@ namespace {
 
 const Color kPlaceholderGrey{200, 200, 200};
 
+// A picture the window's layout names no artwork for shows nothing.
+bool named(const Picture& p) {
+    const auto file = pictureNames().file;
+    return !p.empty() && file && !file(p).empty();
+}
+
 // The words of a paragraph with the blanks that follow each, as a line breaks after them.
 std::vector<std::string> words(const std::string& paragraph) {
     std::vector<std::string> out;
@@ -112,7 +118,8 @@ void Painter::text(const Rect& box, const std::string& text, const Font& font, C
             canvas::text(shown, (place_.x + box.x + x) * r, (place_.y + baseline) * r, c);
             if (font.underline && !shown.empty()) {
                 const double below = std::max(1.0, std::round(pixels / 11.0));
-                canvas::fillRect({(place_.x + box.x + x) * r, (place_.y + baseline + below) * r, width * r, r}, c);
+                canvas::fillRect(
+                    {(place_.x + box.x + x) * r, (place_.y + baseline + below) * r, width * r, r}, c);
             }
             y += m.lineHeight;
         }
@@ -153,19 +160,19 @@ ImageId imageOf(const Picture& p, double ratio, int* scale) {
 double Painter::pictureWidth(const Picture& p) const {
     int scale = 1;
     const ImageId id = imageOf(p, d_.ratio(), &scale);
-    if (id < 0) return p.empty() ? 0 : 16;
+    if (id < 0) return named(p) ? 16 : 0;
     return canvas::imageWidth(id) / static_cast<double>(scale);
 }
 
 double Painter::pictureHeight(const Picture& p) const {
     int scale = 1;
     const ImageId id = imageOf(p, d_.ratio(), &scale);
-    if (id < 0) return p.empty() ? 0 : 16;
+    if (id < 0) return named(p) ? 16 : 0;
     return canvas::imageHeight(id) / static_cast<double>(scale);
 }
 
 void Painter::picture(const Picture& p, double x, double y) const {
-    if (p.empty()) return;
+    if (!named(p)) return;
     int scale = 1;
     const ImageId id = imageOf(p, d_.ratio(), &scale);
     if (id < 0) {
@@ -183,8 +190,9 @@ void Painter::picture(const Picture& p, double x, double y) const {
 void Painter::stretched(const Picture& p, const Rect& deviceRect) const {
     const ImageId id = imageOf(p, 2.0);
     if (id < 0) return;
-    canvas::drawImage(id, {0, 0, static_cast<double>(canvas::imageWidth(id)), static_cast<double>(canvas::imageHeight(id))},
-                      deviceRect);
+    canvas::drawImage(
+        id, {0, 0, static_cast<double>(canvas::imageWidth(id)), static_cast<double>(canvas::imageHeight(id))},
+        deviceRect);
 }
 
 } // namespace vz::web

@@ -117,9 +117,10 @@ void paintList(const Control& c, const Painter& p) {
         const int pixels = drawing::fontPixels(c.font().points);
         const double lineHeight = drawing::lineMetrics(pixels).lineHeight;
         p.text({6, std::floor((p.height() - lineHeight) / 2), p.width() - 26, lineHeight},
-               c.items()[static_cast<std::size_t>(selected)], c.font(), c.usable() ? c.foreColor() : kDisabledText);
+               c.items()[static_cast<std::size_t>(selected)], c.font(),
+               c.usable() ? c.foreColor() : kDisabledText);
     }
-    const double ax = (p.width() - 13) , ay = std::floor(p.height() / 2) - 1;
+    const double ax = (p.width() - 13), ay = std::floor(p.height() / 2) - 1;
     const Rect arrow = p.exact({ax, ay, 7, 4});
     canvas::triangle(arrow.x, arrow.y, arrow.x + arrow.w, arrow.y, arrow.x + arrow.w / 2, arrow.y + arrow.h,
                      c.usable() ? Color{80, 80, 80} : Color{160, 160, 160});
