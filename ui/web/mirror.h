@@ -55,6 +55,10 @@ class Mirror : public FormObserver {
     Rect visiblePlace(const Control& c) const;
     // The control that takes the pointer at a place on the window, or none.
     Control* controlAt(double x, double y) const;
+    // What the page shows of a control, as JSON, for tests and tools that look at the page from
+    // outside: where it stands on the window, whether it is seen and usable, its texts and its
+    // picture. "null" for a name the window lacks.
+    std::string describe(const std::string& name, int index) const;
 
   private:
     void invalidate(const Rect& logical);

@@ -49,6 +49,18 @@ mergeInto(LibraryManager.library, {
     start: function() {
       if (VZMirror.started) return;
       VZMirror.started = true;
+      // What the window shows of a control ("Baci_kocke", or "Picture1" and 2), for tests and
+      // tools that look at the page from outside.
+      Module.vzControl = function(name, index) {
+        if (index === undefined) index = -1;
+        var n = lengthBytesUTF8(name) + 1, p = _malloc(n);
+        stringToUTF8(name, p, n);
+        var d = Module['_vz_control'](p, index);
+        _free(p);
+        var json = UTF8ToString(d);
+        _free(d);
+        return JSON.parse(json);
+      };
       var c = document.getElementById('vendaria');
       // Pressing a second button while one is held is a move to the page: the change of the
       // buttons tells which went down or up.
@@ -100,7 +112,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  vzm_start__deps: ['$VZMirror'],
+  vzm_start__deps: ['$VZMirror', 'malloc', 'free'],
   vzm_start: function() {
     VZMirror.start();
   },
