@@ -14,8 +14,11 @@ VZ_PACKAGES=(build-essential cmake ninja-build pkg-config
     xvfb xauth xdotool python3 python3-xlib)
 
 # What the browser's build needs: Emscripten with its Node and the acorn parser of its
-# optimiser, and GoogleTest's source, which the core tests compile for WebAssembly.
-VZ_WEB_PACKAGES=(cmake ninja-build python3 emscripten nodejs node-acorn libgtest-dev googletest)
+# optimiser, and GoogleTest's source, which the core tests compile for WebAssembly; and what its
+# tests need: the distribution's browser, and the picture library that holds the page beside the
+# desktop.
+VZ_WEB_PACKAGES=(cmake ninja-build python3 emscripten nodejs node-acorn libgtest-dev googletest
+    chromium python3-pil)
 
 # What the Debian package needs: dpkg-shlibdeps (dpkg-dev) and file work out its dependencies.
 VZ_PACKAGING_PACKAGES=(dpkg-dev file)
