@@ -22,6 +22,18 @@ mergeInto(LibraryManager.library, {
       }
       return VZCanvas.layers.length ? VZCanvas.layers[VZCanvas.layers.length - 1] : VZCanvas.ctx;
     },
+    // Fills the path drawn last and strokes its line; -1 for none of either.
+    fillAndStroke: function(c, fill, line, lineWidth) {
+      if (fill >= 0) {
+        c.fillStyle = VZCanvas.rgb(fill);
+        c.fill();
+      }
+      if (line >= 0 && lineWidth > 0) {
+        c.strokeStyle = VZCanvas.rgb(line);
+        c.lineWidth = lineWidth;
+        c.stroke();
+      }
+    },
     add: function(source, name) {
       VZCanvas.images.push({source: source, width: source.width, height: source.height, name: name, pixels: null});
       return VZCanvas.images.length - 1;
@@ -129,30 +141,14 @@ mergeInto(LibraryManager.library, {
     var c = VZCanvas.context();
     c.beginPath();
     c.roundRect(x, y, w, h, r);
-    if (fill >= 0) {
-      c.fillStyle = VZCanvas.rgb(fill);
-      c.fill();
-    }
-    if (line >= 0 && lineWidth > 0) {
-      c.strokeStyle = VZCanvas.rgb(line);
-      c.lineWidth = lineWidth;
-      c.stroke();
-    }
+    VZCanvas.fillAndStroke(c, fill, line, lineWidth);
   },
   vzc_circle__deps: ['$VZCanvas'],
   vzc_circle: function(cx, cy, r, fill, line, lineWidth) {
     var c = VZCanvas.context();
     c.beginPath();
     c.arc(cx, cy, r, 0, 2 * Math.PI);
-    if (fill >= 0) {
-      c.fillStyle = VZCanvas.rgb(fill);
-      c.fill();
-    }
-    if (line >= 0 && lineWidth > 0) {
-      c.strokeStyle = VZCanvas.rgb(line);
-      c.lineWidth = lineWidth;
-      c.stroke();
-    }
+    VZCanvas.fillAndStroke(c, fill, line, lineWidth);
   },
   vzc_line__deps: ['$VZCanvas'],
   vzc_line: function(x1, y1, x2, y2, rgb, width) {
