@@ -54,6 +54,10 @@ QSettings& QtSettings::store() {
     if (!store_) {
         store_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR",
                                              "VendariaZUR");
+        // A file is written through a new one beside it and renamed, so that it is never found
+        // half written; where the folder is read-only but the file is not (a folder the player
+        // locked, a file linked from elsewhere), the file is written in place instead.
+        store_->setAtomicSyncRequired(false);
         // A damaged file is reported only when it is first parsed; later failures are the
         // writes' own.
         readable_ = store_->status() == QSettings::NoError;
