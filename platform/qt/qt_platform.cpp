@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTime>
@@ -147,6 +148,48 @@ ScreenArea QtScreen::availableTwips() {
     if (!s) return {0, 0, widthTwips(), heightTwips()};
     const QRect a = s->availableGeometry();
     return {toTwips(a.x()), toTwips(a.y()), toTwips(a.width()), toTwips(a.height())};
+}
+
+namespace {
+
+// Sees every mouse event of the application before the widget it is for, and notes where on
+// the desktop the pointer was when the window system made it.
+class PointerWatch : public QObject {
+  public:
+    explicit PointerWatch(QPointF& at) : at_(at) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            at_ = static_cast<QMouseEvent*>(e)->globalPosition();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+  private:
+    QPointF& at_;
+};
+
+} // namespace
+
+QtWindow::QtWindow() : pointerWatch_(std::make_unique<PointerWatch>(pointer_)) {}
+
+QtWindow::~QtWindow() = default;
+
+void QtWindow::setWidget(QWidget* w) {
+    widget_ = w;
+    // Once the window exists, so does the application whose events are watched.
+    if (!watching_) QCoreApplication::instance()->installEventFilter(pointerWatch_.get());
+    watching_ = true;
+}
+
+ScreenPoint QtWindow::pointer() {
+    return {toTwips(pointer_.x()), toTwips(pointer_.y())};
 }
 
 double QtWindow::left() {
