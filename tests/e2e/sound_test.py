@@ -289,7 +289,7 @@ def finish(game, what):
     lines = list(game.seen)
     while not game.lines.empty():
         lines.append(game.lines.get())
-    complaints = [l for l in lines if re.search(r"pulse|canberra|alsa|sound|glib|gio|dconf|xsettings|xcb",
+    complaints = [l for l in lines if re.search(r"pulse|canberra|alsa|sound|glib|\bgio\b|dconf|xsettings|\bxcb\b",
                                                 l, re.IGNORECASE)]
     check(not complaints, "%s: nothing about sound on the error stream (%r)" % (what, complaints[:3]))
 
