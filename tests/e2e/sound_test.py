@@ -219,19 +219,24 @@ class XSettingsManager:
         self.proc.wait()
 
 
-def settings_owner():
-    """The window that owns the X session's settings, or 0."""
-    d = display.Display()
-    owner = d.get_selection_owner(d.intern_atom("_XSETTINGS_S0"))
-    d.close()
-    return owner.id if owner else 0
+class XSession:
+    """The test's own connection to its display, open for the whole run: an X server whose last
+    client hangs up starts afresh, and refuses whoever connects meanwhile."""
 
+    def __init__(self):
+        self.display = display.Display()
+        self.selection = self.display.intern_atom("_XSETTINGS_S0")
 
-def wait_for_manager(present):
-    end = time.monotonic() + 10
-    while time.monotonic() < end and (settings_owner() != 0) != present:
-        time.sleep(0.05)
-    return (settings_owner() != 0) == present
+    def settings_owner(self):
+        """The window that owns the X session's settings, or 0."""
+        owner = self.display.get_selection_owner(self.selection)
+        return owner.id if owner else 0
+
+    def wait_for_manager(self, present):
+        end = time.monotonic() + 10
+        while time.monotonic() < end and (self.settings_owner() != 0) != present:
+            time.sleep(0.05)
+        return (self.settings_owner() != 0) == present
 
 
 class DamagedSettings:
@@ -323,6 +328,7 @@ def main():
         return SKIP
 
     figures = []
+    x_session = XSession()
     with tempfile.TemporaryDirectory() as root:
         no_theme = os.path.join(root, "no-theme")
         os.makedirs(no_theme)
@@ -374,7 +380,7 @@ def main():
             write_gsettings(theme_name="'freedesktop'")
             manager = XSettingsManager(root, "Net/EnableEventSounds 0\n")
             try:
-                check(wait_for_manager(True), "xsettingsd owns the X session's settings")
+                check(x_session.wait_for_manager(True), "xsettingsd owns the X session's settings")
                 game = start_game(env)
                 quiet, peak, length = quiet_then_back(
                     recorder, game, "XSettings Net/EnableEventSounds",
@@ -387,7 +393,7 @@ def main():
             os.remove(KEYFILE)
 
             # A damaged settings property says nothing: the bell rings as without a manager.
-            check(wait_for_manager(False), "the X session's settings have no owner again")
+            check(x_session.wait_for_manager(False), "the X session's settings have no owner again")
             damaged = DamagedSettings()
             try:
                 game = start_game(env)
