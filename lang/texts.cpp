@@ -107,12 +107,6 @@ constexpr Row kRows[] = {
     {Txt::Ok, "OK", "OK"},
     {Txt::LangEnglish, "English", "English"},
     {Txt::LangCroatian, "Hrvatski", "Hrvatski"},
-    {Txt::TransportPrice, "  200", "  200"},
-    {Txt::TransportRentOne, "  25", "  25"},
-    {Txt::TransportRentTwo, "  50", "  50"},
-    {Txt::TransportRentThree, "  100", "  100"},
-    {Txt::TransportRentFour, "  200", "  200"},
-    {Txt::UtilityPrice, "  150", "  150"},
     {Txt::PanelPlayer, " Player", " Player"},
     {Txt::JailMarkPrefix, "# ", "# "},
 };

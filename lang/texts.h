@@ -80,16 +80,10 @@ enum class Txt {
     // Texts that no language changes: the same in both columns
     TitleBy, // the title, followed by the author's name (windowTitle)
     Author,
-    HomePageLink,     // the link on the setup panel
-    Ok,               // the three OK buttons
-    LangEnglish,      // the language list's first item
-    LangCroatian,     // its second item, "Hrvatski"
-    TransportPrice,   // the amounts on the transport panel
-    TransportRentOne, // the rent for 1..4 facilities
-    TransportRentTwo,
-    TransportRentThree,
-    TransportRentFour,
-    UtilityPrice,   // the amount on the utility panel
+    HomePageLink,   // the link on the setup panel
+    Ok,             // the three OK buttons
+    LangEnglish,    // the language list's first item
+    LangCroatian,   // its second item, "Hrvatski"
     PanelPlayer,    // start of a player's panel name when the name box was left empty
     JailMarkPrefix, // the jail counter on a player panel: this, then the digits
 

@@ -2,9 +2,11 @@
 // inside each container, so that a later row lies above an earlier one where they overlap.
 #include "window/control_table.h"
 
+#include "board/board_data.h"
 #include "controls/dice_panel.h"
 #include "controls/player_panel.h"
 #include "controls/skin_button.h"
+#include "lang/text_util.h"
 #include "lang/texts.h"
 #include "window/field_places.h"
 #include "window/picture_stores.h"
@@ -29,17 +31,28 @@ enum Flags : unsigned {
     Centre = 256,
 };
 
-// A row's fixed text: one of the game's texts that no language changes, or none. Texts
-// live in the text tables only: a row that spells one out does not compile.
+// An amount of the board that an information panel shows whatever field it names: the same
+// price or rent for every transport field, or for both utilities.
+struct Amount {
+    int value;
+};
+
+// A row's fixed text: one of the game's texts that no language changes, an amount of the
+// board, or none. Texts live in the text tables only and amounts in the board's: a row that
+// spells one out does not compile.
 struct Caption {
-    lang::Txt id = lang::Txt::Count;
     constexpr Caption(lang::Txt text) : id(text) {}
+    constexpr Caption(Amount a) : amount(a.value) {}
     consteval Caption(const char* none) {
         if (none[0] != '\0') throw "a fixed text belongs in the text tables";
     }
-    bool empty() const { return id == lang::Txt::Count; }
+    bool empty() const { return id == lang::Txt::Count && amount < 0; }
     // The same in both languages.
-    const std::string& text() const { return lang::text(id, 0); }
+    std::string text() const { return amount >= 0 ? lang::panelAmount(amount) : lang::text(id, 0); }
+
+  private:
+    lang::Txt id = lang::Txt::Count;
+    int amount = -1;
 };
 
 struct Row {
@@ -150,23 +163,29 @@ constexpr Row kRows[] = {
     {"Vlasnik_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 120, 300, 300, S, K, Stretch, ""},
     {"Hipoteka_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 480, 300, 300, S, K, Stretch, ""},
     {"Label2", 3, Kind::Label, "Info_sredstva", -1, 2220, 120, 1095, 255, S, K, Framed, ""},
-    {"Label2", 4, Kind::Label, "Info_sredstva", -1, 2820, 480, 495, 255, S, K, Framed, Txt::TransportPrice},
+    {"Label2", 4, Kind::Label, "Info_sredstva", -1, 2820, 480, 495, 255, S, K, Framed,
+     Amount{board::kTransportPrice}},
     {"Frame4", -1, Kind::Frame, "Info_sredstva", -1, 120, 905, 2775, 1335, S, K, None, ""},
     {"Label2", 5, Kind::Label, "Frame4", -1, 240, 360, 2295, 255, S, K, None, ""},
     {"Label2", 6, Kind::Label, "Frame4", -1, 240, 720, 495, 255, S, K, Framed, ""},
     {"Label2", 7, Kind::Label, "Frame4", -1, 240, 960, 495, 255, S, K, Framed, ""},
     {"Label2", 8, Kind::Label, "Frame4", -1, 1560, 720, 495, 255, S, K, Framed, ""},
     {"Label2", 9, Kind::Label, "Frame4", -1, 1560, 960, 495, 255, S, K, Framed, ""},
-    {"Label2", 10, Kind::Label, "Frame4", -1, 720, 720, 495, 255, S, K, Framed, Txt::TransportRentOne},
-    {"Label2", 12, Kind::Label, "Frame4", -1, 720, 960, 495, 255, S, K, Framed, Txt::TransportRentTwo},
-    {"Label2", 13, Kind::Label, "Frame4", -1, 2040, 720, 495, 255, S, K, Framed, Txt::TransportRentThree},
-    {"Label2", 14, Kind::Label, "Frame4", -1, 2040, 960, 495, 255, S, K, Framed, Txt::TransportRentFour},
+    {"Label2", 10, Kind::Label, "Frame4", -1, 720, 720, 495, 255, S, K, Framed,
+     Amount{board::transportRent(1)}},
+    {"Label2", 12, Kind::Label, "Frame4", -1, 720, 960, 495, 255, S, K, Framed,
+     Amount{board::transportRent(2)}},
+    {"Label2", 13, Kind::Label, "Frame4", -1, 2040, 720, 495, 255, S, K, Framed,
+     Amount{board::transportRent(3)}},
+    {"Label2", 14, Kind::Label, "Frame4", -1, 2040, 960, 495, 255, S, K, Framed,
+     Amount{board::transportRent(4)}},
     // utility information
     {"Info_VS", -1, Kind::PictureBox, "Podloga", -1, 90, 6529, 2535, 1575, S, K, None, ""},
     {"Naziv_VS", -1, Kind::Label, "Info_VS", -1, 120, 120, 1095, 285, W, K, Framed | Bold, ""},
     {"Vlasnik_VS", -1, Kind::Image, "Info_VS", -1, 1320, 120, 300, 300, S, K, Stretch, ""},
     {"Hipoteka_VS", -1, Kind::Image, "Info_VS", -1, 1320, 480, 300, 300, S, K, Stretch, ""},
-    {"Label2", 15, Kind::Label, "Info_VS", -1, 1874, 120, 495, 255, S, K, Framed, Txt::UtilityPrice},
+    {"Label2", 15, Kind::Label, "Info_VS", -1, 1874, 120, 495, 255, S, K, Framed,
+     Amount{board::kUtilityPrice}},
     {"Label11", -1, Kind::Label, "Info_VS", -1, 240, 960, 1935, 495, S, K, Wrap, ""},
     // business panel (the player's menu)
     {"Posao_podloga", -1, Kind::PictureBox, "Podloga", -1, 4575, 4410, 3525, 3690, S, K, None, ""},
