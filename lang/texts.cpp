@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "lang/text_util.h"
+#include "lang/version.h"
 
 namespace vz::lang {
 
@@ -101,7 +102,7 @@ constexpr Row kRows[] = {
      "Renta za struju ili vodu 20, a za oboje 100!"},
 
     // Texts that no language changes
-    {Txt::TitleBy, "Vendaria ZUR v5.26  by ", "Vendaria ZUR v5.26  by "},
+    {Txt::TitleBy, "Vendaria ZUR v" VZ_VERSION "  by ", "Vendaria ZUR v" VZ_VERSION "  by "},
     {Txt::Author, "the Vendaria ZUR team", "the Vendaria ZUR team"},
     {Txt::HomePageLink, "Vendaria ZUR HomePage", "Vendaria ZUR HomePage"},
     {Txt::Ok, "OK", "OK"},

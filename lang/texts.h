@@ -108,7 +108,8 @@ std::string transportRent(int languageIndex, const std::string& ownerName, long 
 std::string utilityRent(int languageIndex, long long amount, const std::string& ownerName);
 std::string mustLeaveJail(int languageIndex, const std::string& playerName);
 
-// The window's title and the title strip's text: "Vendaria ZUR v5.26  by " and the author.
+// The window's title and the title strip's text: "Vendaria ZUR v", the version, "  by " and the
+// author.
 std::string windowTitle();
 
 // The name box default at start-up: "Player 1" or "Igrač 1".
