@@ -16,6 +16,7 @@
 
 #include "lang/texts.h"
 #include "platform/twips.h"
+#include "ui/control.h"
 #include "window/field_places.h"
 
 #include <QFontMetricsF>
@@ -29,8 +30,9 @@ namespace artgen {
 
 namespace {
 
-// Key colour of the label stores: pixels of exactly this colour are left out when copied.
-const QColor kKey(64, 0, 0);
+// Key colour of the label stores, the game's own: pixels of exactly this colour are left out
+// when copied.
+const QColor kKey(vz::kOverlayKey.r, vz::kOverlayKey.g, vz::kOverlayKey.b);
 
 const QColor kLine(40, 40, 44);
 const QColor kBase(251, 249, 240); // the printed board between the bands
@@ -652,7 +654,8 @@ QImage labelStore(const QImage& croatian, const QRect& area, int storeHeight, in
         const QRect s = px(part.x() - area.x(), part.y() - area.y(), part.width(), part.height(), scale);
         for (int y = s.top(); y <= s.bottom(); ++y)
             for (int x = s.left(); x <= s.right(); ++x)
-                if (store.pixelColor(x, y) == kKey) store.setPixelColor(x, y, QColor(65, 0, 0));
+                if (store.pixelColor(x, y) == kKey)
+                    store.setPixelColor(x, y, QColor(kKey.red() + 1, kKey.green(), kKey.blue()));
     }
     return store;
 }
