@@ -2,6 +2,8 @@
 // moving the window by its title strip, the home-page link and the end of the program.
 #include "game/vendaria.h"
 
+#include "platform/twips.h"
+#include "window/board_art.h"
 #include "window/control_table.h"
 
 #include <algorithm>
@@ -55,7 +57,7 @@ void Vendaria::StartUp() {
     ui.title.setCaption(kTitle);
     ui.titleShadow.setCaption(kTitle);
     pf.window->setTitle(kTitle);
-    for (int n = 0; n <= 7; ++n)
+    for (int n = 0; n < layout::kArtStores; ++n)
         ui.boardArt(n).setVisible(false);
     ui.dicePanel.setVisible(false);
     SyncButtonsVisible();
@@ -104,23 +106,17 @@ void Vendaria::ResetView() {
 }
 
 void Vendaria::PaintBoard() {
-    auto blit = [&](int n, double x, double y, double w, double h) {
-        form.paint(PaintOp{{Store::BoardArt, n}, x, y, w, h, false, false});
-    };
-    auto overlay = [&](int n, double x, double y, double w, double h) {
-        form.paint(PaintOp{{Store::BoardArt, n}, x, y, w, h, true, true});
-    };
-    blit(0, 15, 15, 10530, 1125);
-    blit(2, 15, 9405, 10530, 1125);
-    blit(1, 15, 1155, 1125, 8220);
-    blit(3, 9405, 1155, 1125, 8220);
-    // The English strips cover every place the Croatian labels go, so going back to
-    // English needs no clearing.
-    if (LanguageIndex() != 1) return;
-    blit(7, 10335, 1155, 195, 8220);
-    overlay(6, 1, 672, 702, 29);
-    overlay(5, 1, 77, 24, 488);
-    overlay(4, 1, 1, 702, 75);
+    for (const layout::ArtPiece& a : layout::kBoardArt) {
+        if (a.croatian && LanguageIndex() != 1) return;
+        const Picture art{Store::BoardArt, a.store};
+        // The labels are copied in the surface's pixels, the rest in twips.
+        if (a.keyed)
+            form.paint(
+                PaintOp{art, double(a.left), double(a.top), double(a.width), double(a.height), true, true});
+        else
+            form.paint(PaintOp{art, toTwips(a.left), toTwips(a.top), toTwips(a.width), toTwips(a.height),
+                               false, false});
+    }
 }
 
 void Vendaria::TitleMouseDown(MouseButton b, double x, double y) {

@@ -12,6 +12,7 @@
 #include "controls/skin_button.h"
 #include "game/business.h"
 #include "ui/control.h"
+#include "window/board_art.h"
 #include "window/picture_stores.h"
 
 #include <string_view>
@@ -97,7 +98,7 @@ struct WindowControls {
     ControlFamily mortgagePictures{form_, "Hipot_im", 0, 1};        // hidden stores: none, mortgaged
     ControlFamily rowBuildingPictures{form_, "Objekti_h", 0, 5};    // hidden stores, top and bottom rows
     ControlFamily columnBuildingPictures{form_, "Objekti_v", 0, 5}; // hidden stores, side columns
-    ControlFamily boardArt{form_, "Dio", 0, 7};                     // hidden stores of the board artwork
+    ControlFamily boardArt{form_, "Dio", 0, layout::kArtStores - 1}; // hidden stores of the board artwork
     Control& walkTimer = get("Timer1"); // ticks a walk; its interval is not 0 while a walk is pending
 
     // ---- the setup panel ----

@@ -8,6 +8,8 @@
 #include "controls/skin_button.h"
 #include "lang/text_util.h"
 #include "lang/texts.h"
+#include "platform/twips.h"
+#include "window/board_art.h"
 #include "window/field_places.h"
 #include "window/picture_stores.h"
 
@@ -29,6 +31,7 @@ enum Flags : unsigned {
     Hidden = 64,
     Selected = 128,
     Centre = 256,
+    ArtStore = 512, // holds a piece of the board's artwork: sized, and keyed, as the piece
 };
 
 // An amount of the board that an information panel shows whatever field it names: the same
@@ -55,9 +58,16 @@ struct Caption {
     int amount = -1;
 };
 
+// The indices of a row's controls: one, or a run of controls alike in all else (-1: no index).
+struct Indices {
+    int first, last;
+    constexpr Indices(int index) : first(index), last(index) {}
+    constexpr Indices(int from, int to) : first(from), last(to) {}
+};
+
 struct Row {
     std::string_view name;
-    int index;
+    Indices index;
     Kind kind;
     std::string_view parent;
     int parentIndex;
@@ -72,6 +82,7 @@ struct Row {
 using lang::Txt;
 
 constexpr Color W = kWhite, S = kSilver, G = kLightGrey, Y = kLightYellow, K = kBlack;
+constexpr Indices kArtStores{0, layout::kArtStores - 1};
 constexpr std::string_view F = "frmVendaria";
 
 // Children of the centre area and its panels. Bottom-most first.
@@ -79,25 +90,10 @@ constexpr Row kRows[] = {
     // ---- the centre area ----
     {"Podloga", -1, Kind::PictureBox, F, -1, 1166, 1176, 8205, 8205, W, K, None, ""},
     // image stores, hidden
-    {"Vlasnik_im", 0, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Vlasnik_im", 1, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Vlasnik_im", 2, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Vlasnik_im", 3, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Vlasnik_im", 4, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Hipot_im", 0, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Hipot_im", 1, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Objekti_h", 0, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 1, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 2, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 3, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 4, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 5, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_v", 0, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 1, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 2, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 3, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 4, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 5, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
+    {"Vlasnik_im", {0, 4}, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Hipot_im", {0, 1}, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Objekti_h", {0, 5}, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
+    {"Objekti_v", {0, 5}, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
     // title strip
     {"ul", -1, Kind::Image, "Podloga", -1, 0, 0, 1065, 390, W, K, None, ""},
     {"um", -1, Kind::Image, "Podloga", -1, 1050, 0, 6200, 390, W, K, Stretch, ""},
@@ -210,14 +206,7 @@ constexpr Row kRows[] = {
     {"Prihvati_p", -1, skin::kKind, "Frame5", -1, 2400, 2010, 855, 375, S, K, None, Txt::Ok},
     // help panel, with the hidden board artwork stores
     {"Picture6", -1, Kind::PictureBox, "Podloga", -1, 90, 4675, 7995, 3400, Y, K, None, ""},
-    {"Dio", 0, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, W, K, Hidden, ""},
-    {"Dio", 1, Kind::PictureBox, "Picture6", -1, 0, 0, 1125, 8220, W, K, Hidden, ""},
-    {"Dio", 2, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, W, K, Hidden, ""},
-    {"Dio", 3, Kind::PictureBox, "Picture6", -1, 0, 0, 1125, 8220, W, K, Hidden, ""},
-    {"Dio", 4, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, kOverlayKey, K, Hidden, ""},
-    {"Dio", 5, Kind::PictureBox, "Picture6", -1, 0, 0, 360, 7320, kOverlayKey, K, Hidden, ""},
-    {"Dio", 6, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 450, kOverlayKey, K, Hidden, ""},
-    {"Dio", 7, Kind::PictureBox, "Picture6", -1, 0, 0, 195, 8220, W, K, Hidden, ""},
+    {"Dio", kArtStores, Kind::PictureBox, "Picture6", -1, 0, 0, 0, 0, W, K, Hidden | ArtStore, ""},
     {"Label14", -1, Kind::Label, "Picture6", -1, 240, 295, 7510, 2935, Y, kBlue, Transparent | Wrap, ""},
     {"zatvok", -1, skin::kKind, "Picture6", -1, 7230, 2955, 675, 360, Y, K, None, Txt::Ok},
     // the four main buttons lie on the dice panel, topmost of all
@@ -228,7 +217,15 @@ constexpr Row kRows[] = {
 };
 
 void apply(Control& c, const Row& r) {
-    c.move(r.left, r.top, r.width, r.height);
+    double width = r.width, height = r.height;
+    Color back = r.back;
+    if (r.flags & ArtStore) {
+        const layout::ArtPiece& a = layout::artPiece(c.index());
+        width = toTwips(a.width);
+        height = toTwips(a.storeHeight);
+        if (a.keyed) back = kOverlayKey;
+    }
+    c.move(r.left, r.top, width, height);
     // The custom controls load what the window saved of them; everything else takes
     // the control's own defaults.
     if (r.kind == skin::kKind) {
@@ -241,7 +238,7 @@ void apply(Control& c, const Row& r) {
         loadKeys(c, PropertyBag().set("BackColor", r.back));
         return;
     }
-    c.setBackColor(r.back);
+    c.setBackColor(back);
     c.setForeColor(r.fore);
     c.framed = r.flags & Framed;
     c.transparent = r.flags & Transparent;
@@ -306,7 +303,8 @@ void BuildWindow(Form& form) {
 
     for (const Row& r : kRows) {
         Control* parent = r.parent == F ? &root : &form.get(r.parent, r.parentIndex);
-        apply(form.add(std::string(r.name), r.index, r.kind, parent), r);
+        for (int i = r.index.first; i <= r.index.last; ++i)
+            apply(form.add(std::string(r.name), i, r.kind, parent), r);
     }
     // The name boxes hold the English names until the language switch writes them.
     for (int n = 1; n <= 4; ++n)
@@ -321,7 +319,7 @@ void BuildWindow(Form& form) {
     fill(Store::MortgageMark, 0, 1);
     fill(Store::RowBuildings, 1, 5);
     fill(Store::ColumnBuildings, 1, 5);
-    fill(Store::BoardArt, 0, 7);
+    fill(Store::BoardArt, 0, layout::kArtStores - 1);
     for (int piece = TitleLeft; piece <= TitleClose; ++piece)
         form.get(titlePieceName(piece)).setPicture({Store::Title, piece});
     for (int i = 0; i <= 1; ++i) {
