@@ -68,47 +68,47 @@ struct FieldData {
 
 // clang-format off
 inline constexpr FieldData kBoard[kFields + 1] = {
-    {FieldKind::FreeCorner, 0, 0, 0, {}},                              // 0 unused
-    {FieldKind::Start, 0, 0, 0, {}},                                   // 1 start
-    {FieldKind::Country, 1, 60, 0, {2, 10, 30, 90, 160, 250}},         // 2 Haiti
-    {FieldKind::CardB, 0, 0, 0, {}},                                   // 3
-    {FieldKind::Country, 1, 60, 0, {4, 20, 60, 180, 320, 450}},        // 4 Brazil
-    {FieldKind::Tax, 0, 0, 200, {}},                                   // 5 property tax
-    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},   // 6 Highway
-    {FieldKind::Country, 2, 100, 0, {6, 30, 90, 270, 400, 550}},       // 7 Egypt
-    {FieldKind::CardA, 0, 0, 0, {}},                                   // 8
-    {FieldKind::Country, 2, 100, 0, {6, 30, 90, 270, 400, 550}},       // 9 Mexico
-    {FieldKind::Country, 2, 120, 0, {8, 40, 100, 300, 450, 600}},      // 10 Japan
-    {FieldKind::Jail, 0, 0, 0, {}},                                    // 11 jail
-    {FieldKind::Country, 3, 140, 0, {10, 50, 150, 450, 620, 750}},     // 12 Denmark
-    {FieldKind::Utility, 0, kUtilityPrice, 0, {kUtilityRent}},         // 13 Current
-    {FieldKind::Country, 3, 140, 0, {10, 50, 150, 450, 620, 750}},     // 14 Sweden
-    {FieldKind::Country, 3, 160, 0, {12, 60, 180, 500, 700, 900}},     // 15 India
-    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},   // 16 Railway
-    {FieldKind::Country, 4, 180, 0, {14, 70, 200, 550, 750, 950}},     // 17 Israel
-    {FieldKind::CardB, 0, 0, 0, {}},                                   // 18
-    {FieldKind::Country, 4, 180, 0, {14, 70, 200, 550, 750, 950}},     // 19 Kenya
-    {FieldKind::Country, 4, 200, 0, {16, 80, 220, 600, 800, 1000}},    // 20 Italy
-    {FieldKind::FreeCorner, 0, 0, 0, {}},                              // 21 free corner
-    {FieldKind::Country, 5, 220, 0, {18, 90, 250, 700, 880, 1050}},    // 22 Turkey
-    {FieldKind::CardA, 0, 0, 0, {}},                                   // 23
-    {FieldKind::Country, 5, 220, 0, {18, 90, 250, 700, 880, 1050}},    // 24 China
-    {FieldKind::Country, 5, 240, 0, {20, 100, 300, 750, 900, 1100}},   // 25 Germany
-    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},   // 26 Harbour
-    {FieldKind::Country, 6, 260, 0, {22, 110, 330, 800, 1000, 1200}},  // 27 Russia
-    {FieldKind::Country, 6, 260, 0, {22, 110, 330, 800, 1000, 1200}},  // 28 Spain
-    {FieldKind::Utility, 0, kUtilityPrice, 0, {kUtilityRent}},         // 29 Water
-    {FieldKind::Country, 6, 280, 0, {24, 120, 360, 850, 1050, 1250}},  // 30 France
-    {FieldKind::GoToJail, 0, 0, 0, {}},                                // 31 go to jail
-    {FieldKind::Country, 7, 300, 0, {26, 130, 400, 900, 1100, 1300}},  // 32 UK
-    {FieldKind::Country, 7, 300, 0, {26, 130, 400, 900, 1100, 1300}},  // 33 Australia
-    {FieldKind::CardB, 0, 0, 0, {}},                                   // 34
-    {FieldKind::Country, 7, 320, 0, {28, 150, 450, 1000, 1200, 1400}}, // 35 Canada
-    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},   // 36 Airport
-    {FieldKind::CardA, 0, 0, 0, {}},                                   // 37
-    {FieldKind::Country, 8, 350, 0, {35, 200, 500, 1100, 1300, 1500}}, // 38 USA
-    {FieldKind::Tax, 0, 0, 100, {}},                                   // 39 luxury tax
-    {FieldKind::Country, 8, 400, 0, {50, 200, 600, 1400, 1700, 2000}}, // 40 Croatia
+    {FieldKind::FreeCorner, 0, 0, 0, {}},                                      // 0 unused
+    {FieldKind::Start, 0, 0, 0, {}},                                           // 1 start
+    {FieldKind::Country, 1, 60, 0, {2, 10, 30, 90, 160, 250}},                 // 2 Haiti
+    {FieldKind::CardB, 0, 0, 0, {}},                                           // 3
+    {FieldKind::Country, 1, 60, 0, {4, 20, 60, 180, 320, 450}},                // 4 Brazil
+    {FieldKind::Tax, 0, 0, 200, {}},                                           // 5 property tax
+    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},           // 6 Highway
+    {FieldKind::Country, 2, 100, 0, {6, 30, 90, 270, 400, 550}},               // 7 Egypt
+    {FieldKind::CardA, 0, 0, 0, {}},                                           // 8
+    {FieldKind::Country, 2, 100, 0, {6, 30, 90, 270, 400, 550}},               // 9 Mexico
+    {FieldKind::Country, 2, 120, 0, {8, 40, 100, 300, 450, 600}},              // 10 Japan
+    {FieldKind::Jail, 0, 0, 0, {}},                                            // 11 jail
+    {FieldKind::Country, 3, 140, 0, {10, 50, 150, 450, 620, 750}},             // 12 Denmark
+    {FieldKind::Utility, 0, kUtilityPrice, 0, {kUtilityRent}},                 // 13 Current
+    {FieldKind::Country, 3, 140, 0, {10, 50, 150, 450, 620, 750}},             // 14 Sweden
+    {FieldKind::Country, 3, 160, 0, {12, 60, 180, 500, 700, 900}},             // 15 India
+    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},           // 16 Railway
+    {FieldKind::Country, 4, 180, 0, {14, 70, 200, 550, 750, 950}},             // 17 Israel
+    {FieldKind::CardB, 0, 0, 0, {}},                                           // 18
+    {FieldKind::Country, 4, 180, 0, {14, 70, 200, 550, 750, 950}},             // 19 Kenya
+    {FieldKind::Country, 4, 200, 0, {16, 80, 220, 600, 800, 1000}},            // 20 Italy
+    {FieldKind::FreeCorner, 0, 0, 0, {}},                                      // 21 free corner
+    {FieldKind::Country, 5, 220, 0, {18, 90, 250, 700, 880, 1050}},            // 22 Turkey
+    {FieldKind::CardA, 0, 0, 0, {}},                                           // 23
+    {FieldKind::Country, 5, 220, 0, {18, 90, 250, 700, 880, 1050}},            // 24 China
+    {FieldKind::Country, 5, 240, 0, {20, 100, 300, 750, 900, 1100}},           // 25 Germany
+    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},           // 26 Harbour
+    {FieldKind::Country, 6, 260, 0, {22, 110, 330, 800, 1000, 1200}},          // 27 Russia
+    {FieldKind::Country, 6, 260, 0, {22, 110, 330, 800, 1000, 1200}},          // 28 Spain
+    {FieldKind::Utility, 0, kUtilityPrice, 0, {kUtilityRent}},                 // 29 Water
+    {FieldKind::Country, 6, 280, 0, {24, 120, 360, 850, 1050, 1250}},          // 30 France
+    {FieldKind::GoToJail, 0, 0, 0, {}},                                        // 31 go to jail
+    {FieldKind::Country, 7, 300, 0, {26, 130, 400, 900, 1100, 1300}},          // 32 UK
+    {FieldKind::Country, 7, 300, 0, {26, 130, 400, 900, 1100, 1300}},          // 33 Australia
+    {FieldKind::CardB, 0, 0, 0, {}},                                           // 34
+    {FieldKind::Country, 7, 320, 0, {28, 150, 450, 1000, 1200, 1400}},         // 35 Canada
+    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},           // 36 Airport
+    {FieldKind::CardA, 0, 0, 0, {}},                                           // 37
+    {FieldKind::Country, 8, 350, 0, {35, 200, 500, 1100, 1300, 1500}},         // 38 USA
+    {FieldKind::Tax, 0, 0, 100, {}},                                           // 39 luxury tax
+    {FieldKind::Country, 8, 400, 0, {50, 200, 600, 1400, 1700, 2000}},         // 40 Croatia
 };
 // clang-format on
 
