@@ -37,6 +37,7 @@ inline constexpr int kPropertyTaxField = 5; // the other tax field is the luxury
 
 inline constexpr int kStartBonus = 200; // for passing the start field, or stopping on it
 inline constexpr int kJailFee = 50;     // leaving the jail without a licence
+inline constexpr int kHotel = 5;        // the building level of a hotel: four houses and one more
 
 // Every transport field costs the same, and so does every utility.
 inline constexpr int kTransportPrice = 200;
