@@ -10,10 +10,10 @@
 #include "board/board_data.h"
 #include "game/business.h"
 #include "game/performance_timer.h"
-#include "game/window_controls.h"
 #include "lang/texts.h"
 #include "platform/platform.h"
 #include "ui/control.h"
+#include "window/window_controls.h"
 
 #include <array>
 #include <cstdint>

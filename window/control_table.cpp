@@ -272,12 +272,16 @@ void BuildWindow(Form& form) {
     // the click areas and the tokens; the centre area, the player panels and the building
     // strips lie above them.
     auto place = [](Control& c, const layout::Place& p) { c.move(p.left, p.top, p.width, p.height); };
+    using layout::FieldControl;
+    auto add = [&](FieldControl sort, int f, Kind kind) -> Control& {
+        return form.add(std::string(layout::fieldControlName(sort, f)), f, kind, &root);
+    };
     for (const layout::FieldControls& r : layout::kFieldControls) {
-        Control& m = form.add("Hipoteka", r.field, Kind::Image, &root);
+        Control& m = add(FieldControl::MortgageMark, r.field, Kind::Image);
         place(m, r.mortgage);
         m.framed = true;
         m.stretch = true;
-        Control& o = form.add("Vlasnik", r.field, Kind::Image, &root);
+        Control& o = add(FieldControl::OwnerMark, r.field, Kind::Image);
         place(o, r.owner);
         o.framed = true;
         o.stretch = true;
@@ -290,10 +294,9 @@ void BuildWindow(Form& form) {
     }
     for (const layout::FieldControls& r : layout::kFieldControls) {
         // A country's click area is its flag, framed; the others are bare pictures.
-        const bool country = board::isCountry(r.field);
-        Control& c = form.add(country ? "Zastava" : "Nezastava", r.field, Kind::Image, &root);
+        Control& c = add(FieldControl::Area, r.field, Kind::Image);
         place(c, r.area);
-        c.framed = country;
+        c.framed = board::isCountry(r.field);
     }
     for (int t = 0; t < 4; ++t) {
         Control& tok = form.add("Igracx", t, token::kKind, &root);
@@ -338,8 +341,8 @@ void BuildWindow(Form& form) {
     }
     form.add("Timer1", -1, Kind::Timer, &root).setEnabled(false);
     for (const layout::FieldControls& r : layout::kFieldControls) {
-        if (!board::isCountry(r.field)) continue;
-        Control& s = form.add("Objekti", r.field, Kind::PictureBox, &root);
+        if (r.strip.width == 0) continue; // no country
+        Control& s = add(FieldControl::BuildingStrip, r.field, Kind::PictureBox);
         place(s, r.strip);
         s.setBackColor(kWhite);
     }

@@ -3,6 +3,8 @@
 // players' clicks.
 #include "tools/snapshot/states.h"
 
+#include "window/field_places.h"
+
 #include <QApplication>
 
 namespace vz::snapshot {
@@ -119,7 +121,7 @@ void showFieldInfo(Scene& s, int f) {
 // Player p's menu with field f chosen, as the player's clicks open it.
 void openMenu(Scene& s, int p, int f) {
     s.form.click(s.c("Picture1", p));
-    s.form.click(s.c(board::isCountry(f) ? "Zastava" : "Nezastava", f));
+    s.form.click(s.c(layout::fieldControlName(layout::FieldControl::Area, f), f));
 }
 
 const std::vector<State> kStates = {
