@@ -28,11 +28,6 @@ class EventScope {
     Vendaria& v_;
     const Control& c_;
 };
-
-// The title and the middle of the title strip move the window.
-bool isTitleGrip(const WindowControls& ui, const Control& c) {
-    return &c == &ui.title || &c == &ui.titleShadow || &c == &ui.titleMiddle;
-}
 } // namespace
 
 void Vendaria::EventEnded([[maybe_unused]] const Control& c) {
@@ -87,17 +82,17 @@ void Vendaria::onClick(Control& c) {
 
 void Vendaria::onMouseDown(Control& c, MouseButton b, double x, double y) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(ui, c)) TitleMouseDown(b, x, y);
+    if (titleStrip.isGrip(c)) titleStrip.MouseDown(b, x, y);
 }
 
 void Vendaria::onMouseMove(Control& c, MouseButton, double x, double y) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(ui, c)) TitleMouseMove(x, y);
+    if (titleStrip.isGrip(c)) titleStrip.MouseMove(x, y);
 }
 
 void Vendaria::onMouseUp(Control& c, MouseButton b, double, double) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(ui, c)) TitleMouseUp(b);
+    if (titleStrip.isGrip(c)) titleStrip.MouseUp(b);
 }
 
 bool Vendaria::onKeyPress(Control& c, char32_t ch) {

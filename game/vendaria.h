@@ -13,6 +13,7 @@
 #include "lang/texts.h"
 #include "platform/platform.h"
 #include "ui/control.h"
+#include "window/title_strip.h"
 #include "window/window_controls.h"
 
 #include <array>
@@ -46,6 +47,7 @@ class Vendaria : public EventSink {
     Form& form;
     Platform pf;
     WindowControls ui;
+    TitleStrip titleStrip; // moves the window, with the drag's state
 
     // ---- board tables (fixed) ----
     static constexpr const PerField<int>& Group = board::kGroup;
@@ -94,8 +96,6 @@ class Vendaria : public EventSink {
     int WalkAxis = 0;
     int GameStarted = 0;
     int NameEditState = 0;
-    bool Dragging = false;
-    double DragX = 0, DragY = 0;
     std::array<int, 15> DeckA{};
     std::array<int, 15> DeckB{};
     PerformanceTimer StepTimer;
@@ -112,9 +112,6 @@ class Vendaria : public EventSink {
     void StartUp();
     void ResetView();
     void PaintBoard();
-    void TitleMouseDown(MouseButton b, double x, double y);
-    void TitleMouseMove(double x, double y);
-    void TitleMouseUp(MouseButton b);
     void OpenHomePage();
     void EndProgram();
 

@@ -124,13 +124,13 @@ TEST_F(WindowHandling, TitleStripDragMovesTheWindowByTheMouseDistance) {
     for (const char* grip : {"Heading", "um"}) {
         Control& strip = grip == std::string("Heading") ? c("Heading", 0) : c("um");
         form.mouseDown(strip, MouseButton::Left, 300, 60);
-        EXPECT_TRUE(g().Dragging);
+        EXPECT_TRUE(g().titleStrip.Dragging);
         // The window follows; the grabbed point stays under the pointer, so each report
         // is again relative to the moved strip.
         form.mouseMove(strip, MouseButton::Left, 450, 160);
         form.mouseMove(strip, MouseButton::Left, 300 - 1000, 60 + 30); // far outside the strip
         form.mouseUp(strip, MouseButton::Left, 0, 0);
-        EXPECT_FALSE(g().Dragging);
+        EXPECT_FALSE(g().titleStrip.Dragging);
         EXPECT_DOUBLE_EQ(fakes.window.l, l0 + 150 - 1000);
         EXPECT_DOUBLE_EQ(fakes.window.t, t0 + 100 + 30);
         form.mouseMove(strip, MouseButton{}, 900, 900); // no drag after the release
@@ -142,7 +142,7 @@ TEST_F(WindowHandling, TitleStripDragMovesTheWindowByTheMouseDistance) {
     form.mouseDown(c("Heading", 1), MouseButton::Right, 10, 10);
     form.mouseDown(c("ul"), MouseButton::Left, 10, 10);
     form.mouseMove(c("Heading", 1), MouseButton::Right, 500, 500);
-    EXPECT_FALSE(g().Dragging);
+    EXPECT_FALSE(g().titleStrip.Dragging);
     EXPECT_DOUBLE_EQ(fakes.window.l, l0);
 }
 
@@ -155,7 +155,7 @@ TEST_F(WindowHandling, AReleaseOfAnyButtonEndsTheDrag) {
             form.mouseDown(strip, MouseButton::Left, 300, 60);
             form.mouseDown(strip, other, 320, 60); // a click of another button in the middle of the drag
             form.mouseUp(strip, other, 320, 60);
-            EXPECT_FALSE(g().Dragging);
+            EXPECT_FALSE(g().titleStrip.Dragging);
             // The left button is still held, but the window no longer follows it.
             const double l = fakes.window.l, t = fakes.window.t;
             form.mouseMove(strip, MouseButton::Left, 900, 300);
