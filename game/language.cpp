@@ -1,4 +1,5 @@
-// language.cpp: the language list, the stored choice and the switch of every fixed text.
+// language.cpp: the language list, the stored choice and the switch of every fixed text and
+// of the field names.
 #include "game/vendaria.h"
 
 #include <charconv>
@@ -71,6 +72,11 @@ void Vendaria::ApplyLanguage() {
         for (int n = 1; n <= 4; ++n)
             ui.nameBox(n).setText(lang::defaultPlayerName(li, n));
     writeWindowTexts(form, li);
+}
+
+void Vendaria::SetFieldName(int f, const std::string& name) {
+    if (f < 1 || f > kFields) return;
+    FieldName[f] = lang::padTo12(name);
 }
 
 void Vendaria::LanguageSwitch() {

@@ -100,13 +100,12 @@ class Vendaria : public EventSink {
     std::array<int, 15> DeckB{};
     PerformanceTimer StepTimer;
 
-    // ---- field names, new game and setup (board.cpp, newgame.cpp) ----
+    // ---- new game and setup (newgame.cpp) ----
     void NewGame();
     void ResetBoard();
     void ChoosePlayerCount(int n);
     void StartPlay();
     void ShuffleDeck(std::array<int, 15>& deck);
-    void SetFieldName(int f, const std::string& name);
 
     // ---- window (window.cpp) ----
     void StartUp();
@@ -121,6 +120,7 @@ class Vendaria : public EventSink {
     void LanguageSwitch();
     void ApplyLanguage();
     std::string UserLanguageName();
+    void SetFieldName(int f, const std::string& name); // into its 12-character cell
 
     // ---- dice and walk (dice.cpp, walk.cpp) ----
     void RollDice();
