@@ -2,6 +2,7 @@
 #include "game_fixture.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace vz::test {
 namespace {
@@ -164,12 +165,16 @@ const PastedName kPastedNames[] = {
     {"a joiner is no control", "Ana\u200D", "Ana\u200D", " Ana\u200D"},
 };
 
+// A case is named by what it shows, in the test's name too.
+void PrintTo(const PastedName& k, std::ostream* out) {
+    *out << k.what;
+}
+
 // Each pasted name in a program of its own.
 class NamePaste : public GameFixture, public ::testing::WithParamInterface<PastedName> {};
 
 TEST_P(NamePaste, APastedNameLosesItsControlCharactersBeforeTheCut) {
     const PastedName& k = GetParam();
-    SCOPED_TRACE(k.what);
     startUp();
     Control& box = c("Ime_ID", 1);
     form.gotFocus(box);
