@@ -3,6 +3,8 @@
 // which would need one.
 #include "app/command_line.h"
 
+#include "lang/version.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>

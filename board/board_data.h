@@ -37,14 +37,33 @@ inline constexpr int kPropertyTaxField = 5; // the other tax field is the luxury
 
 inline constexpr int kStartBonus = 200; // for passing the start field, or stopping on it
 inline constexpr int kJailFee = 50;     // leaving the jail without a licence
+inline constexpr int kHotel = 5;        // the building level of a hotel: four houses and one more
+
+// Every transport field costs the same, and so does every utility.
+inline constexpr int kTransportPrice = 200;
+inline constexpr int kUtilityPrice = 150;
+// The rents of transport fields and utilities go by what else their owner holds, not by
+// buildings: a transport field's base rent doubles with each further transport field its owner
+// holds (25, 50, 100, 200), a utility's base rent becomes 100 when its owner holds both.
+inline constexpr int kTransportRent = 25;
+inline constexpr int kUtilityRent = 20;
+inline constexpr int kBothUtilitiesRent = 100;
+
+// The rent of a transport field whose owner holds `held` (1..4) transport fields.
+constexpr int transportRent(int held) {
+    return kTransportRent << (held - 1);
+}
+// The rent of a utility, by whether its owner holds both.
+constexpr int utilityRent(bool bothHeld) {
+    return bothHeld ? kBothUtilitiesRent : kUtilityRent;
+}
 
 struct FieldData {
     FieldKind kind;
     int colourGroup; // 1..8 on a country, 0 elsewhere
     int price;       // 0 on the fields that cannot be owned
     int tax;         // what a tax field charges
-    // By buildings 0..5 on a country; on transport and utilities by how many fields of the
-    // kind the owner holds, one field at index 0.
+    // By buildings 0..5 on a country; the base rent at 0 on transport and utilities.
     std::array<int, 6> rent;
 };
 
@@ -56,17 +75,17 @@ inline constexpr FieldData kBoard[kFields + 1] = {
     {FieldKind::CardB, 0, 0, 0, {}},                                           // 3
     {FieldKind::Country, 1, 60, 0, {4, 20, 60, 180, 320, 450}},                // 4 Brazil
     {FieldKind::Tax, 0, 0, 200, {}},                                           // 5 property tax
-    {FieldKind::Transport, 0, 200, 0, {25, 50, 100, 200}},                     // 6 Highway
+    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},           // 6 Highway
     {FieldKind::Country, 2, 100, 0, {6, 30, 90, 270, 400, 550}},               // 7 Egypt
     {FieldKind::CardA, 0, 0, 0, {}},                                           // 8
     {FieldKind::Country, 2, 100, 0, {6, 30, 90, 270, 400, 550}},               // 9 Mexico
     {FieldKind::Country, 2, 120, 0, {8, 40, 100, 300, 450, 600}},              // 10 Japan
     {FieldKind::Jail, 0, 0, 0, {}},                                            // 11 jail
     {FieldKind::Country, 3, 140, 0, {10, 50, 150, 450, 620, 750}},             // 12 Denmark
-    {FieldKind::Utility, 0, 150, 0, {20, 100}},                                // 13 Current
+    {FieldKind::Utility, 0, kUtilityPrice, 0, {kUtilityRent}},                 // 13 Current
     {FieldKind::Country, 3, 140, 0, {10, 50, 150, 450, 620, 750}},             // 14 Sweden
     {FieldKind::Country, 3, 160, 0, {12, 60, 180, 500, 700, 900}},             // 15 India
-    {FieldKind::Transport, 0, 200, 0, {25, 50, 100, 200}},                     // 16 Railway
+    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},           // 16 Railway
     {FieldKind::Country, 4, 180, 0, {14, 70, 200, 550, 750, 950}},             // 17 Israel
     {FieldKind::CardB, 0, 0, 0, {}},                                           // 18
     {FieldKind::Country, 4, 180, 0, {14, 70, 200, 550, 750, 950}},             // 19 Kenya
@@ -76,17 +95,17 @@ inline constexpr FieldData kBoard[kFields + 1] = {
     {FieldKind::CardA, 0, 0, 0, {}},                                           // 23
     {FieldKind::Country, 5, 220, 0, {18, 90, 250, 700, 880, 1050}},            // 24 China
     {FieldKind::Country, 5, 240, 0, {20, 100, 300, 750, 900, 1100}},           // 25 Germany
-    {FieldKind::Transport, 0, 200, 0, {25, 50, 100, 200}},                     // 26 Harbour
+    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},           // 26 Harbour
     {FieldKind::Country, 6, 260, 0, {22, 110, 330, 800, 1000, 1200}},          // 27 Russia
     {FieldKind::Country, 6, 260, 0, {22, 110, 330, 800, 1000, 1200}},          // 28 Spain
-    {FieldKind::Utility, 0, 150, 0, {20, 100}},                                // 29 Water
+    {FieldKind::Utility, 0, kUtilityPrice, 0, {kUtilityRent}},                 // 29 Water
     {FieldKind::Country, 6, 280, 0, {24, 120, 360, 850, 1050, 1250}},          // 30 France
     {FieldKind::GoToJail, 0, 0, 0, {}},                                        // 31 go to jail
     {FieldKind::Country, 7, 300, 0, {26, 130, 400, 900, 1100, 1300}},          // 32 UK
     {FieldKind::Country, 7, 300, 0, {26, 130, 400, 900, 1100, 1300}},          // 33 Australia
     {FieldKind::CardB, 0, 0, 0, {}},                                           // 34
     {FieldKind::Country, 7, 320, 0, {28, 150, 450, 1000, 1200, 1400}},         // 35 Canada
-    {FieldKind::Transport, 0, 200, 0, {25, 50, 100, 200}},                     // 36 Airport
+    {FieldKind::Transport, 0, kTransportPrice, 0, {kTransportRent}},           // 36 Airport
     {FieldKind::CardA, 0, 0, 0, {}},                                           // 37
     {FieldKind::Country, 8, 350, 0, {35, 200, 500, 1100, 1300, 1500}},         // 38 USA
     {FieldKind::Tax, 0, 0, 100, {}},                                           // 39 luxury tax

@@ -16,6 +16,10 @@ struct Card {
     int amount; // money for credit and charge, the field or the steps for a move
 };
 
+// What the two repair cards charge for each house and for each hotel of the player.
+constexpr Money kRepairPerHouse = 25;
+constexpr Money kRepairPerHotel = 100;
+
 // Row k - 1 is card k; the texts are in lang/.
 constexpr Card kDeckA[14] = {
     {Effect::Charge, 15},   // 1 driving without a licence
@@ -68,7 +72,7 @@ void DrawCard(Vendaria& v, std::array<int, 15>& deck, const Card (&cards)[14], c
         Money total = 0;
         for (int i = 1; i <= kFields; ++i)
             if (v.Owner[i] == p && v.Buildings[i] > 0)
-                total += v.Buildings[i] == 5 ? 100 : v.Buildings[i] * 25;
+                total += v.Buildings[i] == board::kHotel ? kRepairPerHotel : v.Buildings[i] * kRepairPerHouse;
         if (total > 0) v.Charge(p, 0, total);
         break;
     }

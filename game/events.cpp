@@ -28,11 +28,6 @@ class EventScope {
     Vendaria& v_;
     const Control& c_;
 };
-
-// The title and the middle of the title strip move the window.
-bool isTitleGrip(const WindowControls& ui, const Control& c) {
-    return &c == &ui.title || &c == &ui.titleShadow || &c == &ui.titleMiddle;
-}
 } // namespace
 
 void Vendaria::EventEnded([[maybe_unused]] const Control& c) {
@@ -87,17 +82,17 @@ void Vendaria::onClick(Control& c) {
 
 void Vendaria::onMouseDown(Control& c, MouseButton b, double, double) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(ui, c)) TitleMouseDown(b);
+    if (titleStrip.isGrip(c)) titleStrip.MouseDown(b);
 }
 
 void Vendaria::onMouseMove(Control& c, MouseButton, double, double) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(ui, c)) TitleMouseMove();
+    if (titleStrip.isGrip(c)) titleStrip.MouseMove();
 }
 
 void Vendaria::onMouseUp(Control& c, MouseButton b, double, double) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(ui, c)) TitleMouseUp(b);
+    if (titleStrip.isGrip(c)) titleStrip.MouseUp(b);
 }
 
 bool Vendaria::onKeyPress(Control& c, char32_t ch) {

@@ -68,11 +68,11 @@ void Vendaria::ResolveLanding() {
         Message(lang::countryRent(li, rent, ownerName));
     } else if (kind == FieldKind::Transport) {
         const int n = ownedOfKind(FieldKind::Transport);
-        const Money rent = board::kBoard[f].rent[n - 1];
+        const Money rent = board::transportRent(n);
         Charge(p, o, rent);
         Message(lang::transportRent(li, ownerName, rent, n));
     } else if (kind == FieldKind::Utility) {
-        const Money rent = board::kBoard[f].rent[ownedOfKind(FieldKind::Utility) - 1];
+        const Money rent = board::utilityRent(ownedOfKind(FieldKind::Utility) == 2);
         Charge(p, o, rent);
         Message(lang::utilityRent(li, rent, ownerName));
     }

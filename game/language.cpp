@@ -1,4 +1,5 @@
-// language.cpp: the language list, the stored choice and the switch of every fixed text.
+// language.cpp: the language list, the stored choice and the switch of every fixed text and
+// of the field names.
 #include "game/vendaria.h"
 
 #include <charconv>
@@ -8,6 +9,7 @@
 #include "lang/locale.h"
 #include "lang/text_util.h"
 #include "lang/texts.h"
+#include "window/control_table.h"
 
 namespace vz {
 
@@ -69,64 +71,18 @@ void Vendaria::ApplyLanguage() {
     if (NameEditState != 2 && !pf.window->shown())
         for (int n = 1; n <= 4; ++n)
             ui.nameBox(n).setText(lang::defaultPlayerName(li, n));
-    for (int p = 1; p <= 4; ++p) {
-        Control& panel = ui.playerPanel(p);
-        panel.set(player_panel::kMenuTip, lang::text(lang::Txt::TipMenu, li));
-        panel.set(player_panel::kCapitalTip, lang::text(lang::Txt::TipCapital, li));
-        panel.set(player_panel::kJailTip, lang::text(lang::Txt::TipJail, li));
-    }
-    ui.newGameButton.setCaption(lang::text(lang::Txt::CapNewGame, li));
-    ui.helpButton.setCaption(lang::text(lang::Txt::CapHelp, li));
-    Message(lang::text(lang::Txt::RollTheDices, li));
+    writeWindowTexts(form, li);
+}
+
+void Vendaria::SetFieldName(int f, const std::string& name) {
+    if (f < 1 || f > kFields) return;
+    FieldName[f] = lang::padTo12(name);
 }
 
 void Vendaria::LanguageSwitch() {
-    using lang::Txt;
     ApplyLanguage();
     PaintBoard();
     int li = LanguageIndex();
-    // The fixed captions that follow the language, control by control.
-    const std::pair<Control*, Txt> captions[] = {
-        {&ui.playerCountOption(2), Txt::CapTwoPlayers},
-        {&ui.playerCountOption(3), Txt::CapThreePlayers},
-        {&ui.playerCountOption(4), Txt::CapFourPlayers},
-        {&ui.classicRulesBox, Txt::CapClassicRules},
-        {&ui.rollButton, Txt::CapRoll},
-        {&ui.nextButton, Txt::CapNext},
-        {&ui.menuCashLabel, Txt::CapCash},
-        {&ui.menuDebtLabel, Txt::CapDebt},
-        {&ui.businessFrame, Txt::CapChooseBusiness},
-        {&ui.onTheFieldLabel, Txt::CapOnTheProperty},
-        {&ui.businessOption(Business::Buy), Txt::CapBuy},
-        {&ui.businessOption(Business::Build), Txt::CapBuild},
-        {&ui.businessOption(Business::SellBuilding), Txt::CapSellBuilding},
-        {&ui.businessOption(Business::Mortgage), Txt::CapMortgage},
-        {&ui.businessOption(Business::Bankrupt), Txt::CapBankrupt},
-        {&ui.businessOption(Business::LeaveJail), Txt::CapLeaveJail},
-        {&ui.utilityRule, Txt::CapUtilityRule},
-        {&ui.infoCaption(3), Txt::CapFacility},
-        {&ui.transportRentFrame, Txt::CapTransportRents},
-        {&ui.infoCaption(5), Txt::CapRentsByFacilities},
-        {&ui.infoCaption(6), Txt::CapForOne},
-        {&ui.infoCaption(7), Txt::CapForTwo},
-        {&ui.infoCaption(8), Txt::CapForThree},
-        {&ui.infoCaption(9), Txt::CapForFour},
-        {&ui.countryRentFrame, Txt::CapCountryRents},
-        {&ui.countryRentLabel, Txt::CapPropertyRent},
-        {&ui.groupRentLabel, Txt::CapGroupRent},
-        {&ui.houseRentLabel1, Txt::CapRentOneHouse},
-        {&ui.houseRentLabel2, Txt::CapRentTwoHouses},
-        {&ui.houseRentLabel3, Txt::CapRentThreeHouses},
-        {&ui.houseRentLabel4, Txt::CapRentFourHouses},
-        {&ui.hotelRentLabel, Txt::CapHotelRent},
-        {&ui.countryCostFrame, Txt::CapCountryCosts},
-        {&ui.infoCaption(0), Txt::CapPropertyCost},
-        {&ui.infoCaption(1), Txt::CapHouseCost},
-    };
-    for (const auto& [control, text] : captions)
-        control->setCaption(lang::text(text, li));
-    ui.helpText.setCaption(lang::helpText(li));
-    ui.infoCaption(2).setCaption(lang::text(Txt::CapHotelCost, li));
     for (int f = 1; f <= kFields; ++f) {
         const std::string& name = lang::fieldName(f, li);
         if (!name.empty()) SetFieldName(f, name);

@@ -188,7 +188,7 @@ void Vendaria::ShowFieldInfo(int f) {
     const Picture owner{Store::OwnerMark, Owner[f] == kLanded ? 0 : Owner[f]};
     const Picture mortgage{Store::MortgageMark, Mortgaged[f]};
     const std::string name = " " + FieldName[f];
-    auto value = [&](Control& label, Money v) { label.setCaption(" " + lang::numberText(v)); };
+    auto value = [&](Control& label, Money v) { label.setCaption(lang::panelAmount(v)); };
     // The top of each panel: the field's name, its owner and its mortgage.
     auto heading = [&](Control& nameLabel, Control& ownerMark, Control& mortgageMark, int& named) {
         named = f;

@@ -4,7 +4,7 @@
 namespace vz {
 
 Vendaria::Vendaria(Form& f, const Platform& platform)
-    : form(f), pf(platform), ui(f), StepTimer(platform.clock) {
+    : form(f), pf(platform), ui(f), titleStrip(ui, *platform.window), StepTimer(platform.clock) {
     form.setSink(this);
 }
 

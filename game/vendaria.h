@@ -10,10 +10,11 @@
 #include "board/board_data.h"
 #include "game/business.h"
 #include "game/performance_timer.h"
-#include "game/window_controls.h"
 #include "lang/texts.h"
 #include "platform/platform.h"
 #include "ui/control.h"
+#include "window/title_strip.h"
+#include "window/window_controls.h"
 
 #include <array>
 #include <cstdint>
@@ -46,6 +47,7 @@ class Vendaria : public EventSink {
     Form& form;
     Platform pf;
     WindowControls ui;
+    TitleStrip titleStrip; // moves the window, with the drag's state
 
     // ---- board tables (fixed) ----
     static constexpr const PerField<int>& Group = board::kGroup;
@@ -94,27 +96,21 @@ class Vendaria : public EventSink {
     int WalkAxis = 0;
     int GameStarted = 0;
     int NameEditState = 0;
-    bool Dragging = false;
-    double DragX = 0, DragY = 0; // where the window was grabbed, from its top-left corner
     std::array<int, 15> DeckA{};
     std::array<int, 15> DeckB{};
     PerformanceTimer StepTimer;
 
-    // ---- field names, new game and setup (board.cpp, newgame.cpp) ----
+    // ---- new game and setup (newgame.cpp) ----
     void NewGame();
     void ResetBoard();
     void ChoosePlayerCount(int n);
     void StartPlay();
     void ShuffleDeck(std::array<int, 15>& deck);
-    void SetFieldName(int f, const std::string& name);
 
     // ---- window (window.cpp) ----
     void StartUp();
     void ResetView();
     void PaintBoard();
-    void TitleMouseDown(MouseButton b);
-    void TitleMouseMove();
-    void TitleMouseUp(MouseButton b);
     void OpenHomePage();
     void EndProgram();
 
@@ -124,6 +120,7 @@ class Vendaria : public EventSink {
     void LanguageSwitch();
     void ApplyLanguage();
     std::string UserLanguageName();
+    void SetFieldName(int f, const std::string& name); // into its 12-character cell
 
     // ---- dice and walk (dice.cpp, walk.cpp) ----
     void RollDice();

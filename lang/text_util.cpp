@@ -11,6 +11,10 @@ std::string numberText(long long v) {
     return v < 0 ? std::to_string(v) : " " + std::to_string(v);
 }
 
+std::string panelAmount(long long v) {
+    return " " + numberText(v);
+}
+
 std::string trimBlanks(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};

@@ -12,6 +12,10 @@ namespace vz::lang {
 // when negative (3500 -> " 3500", -5 -> "-5", 0 -> " 0").
 std::string numberText(long long v);
 
+// An amount in a framed label of an information panel: one blank, then its number text
+// (200 -> "  200").
+std::string panelAmount(long long v);
+
 // The text without the blanks at both ends; inner blanks and other white space stay.
 std::string trimBlanks(std::string_view s);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "lang/text_util.h"
+#include "lang/version.h"
 
 namespace vz::lang {
 
@@ -31,7 +32,6 @@ struct Row {
 // Each row names its id, so a row out of place is a compile error (see below), not a wrong caption.
 constexpr Row kRows[] = {
     // Messages of the turn engine
-    {Txt::RollTheDices, " Roll the dices to start a game!", " Bacite kockice za početak igranja!"},
     {Txt::PayDebts, " Pay debts!", " Prethodno netko od igrača mora vratiti dug!"},
     {Txt::ThreeDoubles, " To the jail! A player threw 3 times the same dices!",
      " U zatvor! Igrač je 3 puta za redom bacio duple kocke!"},
@@ -43,24 +43,24 @@ constexpr Row kRows[] = {
     {Txt::PropertyTax, " Pay 200 for the property tax.", " Plaćate porez na imovinu u iznosu 200."},
     {Txt::LuxuryTax, " Pay 100 for a luxury tax.", " Plaćate porez na luksuz u iznosu 100."},
 
-    // Setup panel
+    // The window's texts that follow the language, in the order a switch writes them: the player
+    // panels' tooltips, the new-game and help buttons, the first message
+    {Txt::TipMenu, "Player's menu", "Igračev meni"},
+    {Txt::TipCapital, "Total capital", "Ukupni kapital"},
+    {Txt::TipJail, "In jail", "U zatvoru"},
+    {Txt::CapNewGame, "New Game", "Nova igra"},
+    {Txt::CapHelp, "Help", "Pomoć"},
+    {Txt::RollTheDices, " Roll the dices to start a game!", " Bacite kockice za početak igranja!"},
+
+    // The setup panel, the roll and next buttons
     {Txt::CapTwoPlayers, "2 players", "2 igrača"},
     {Txt::CapThreePlayers, "3 players", "3 igrača"},
     {Txt::CapFourPlayers, "4 players", "4 igrača"},
     {Txt::CapClassicRules, "Classic rules", "Klasična pravila"},
-
-    // The four main buttons
-    {Txt::CapNewGame, "New Game", "Nova igra"},
-    {Txt::CapHelp, "Help", "Pomoć"},
     {Txt::CapRoll, "Roll the dices", "Baci kockice"},
     {Txt::CapNext, "Next", "Dalje"},
 
-    // Tooltips of the player panels
-    {Txt::TipMenu, "Player's menu", "Igračev meni"},
-    {Txt::TipCapital, "Total capital", "Ukupni kapital"},
-    {Txt::TipJail, "In jail", "U zatvoru"},
-
-    // Business panel
+    // The business panel
     {Txt::CapCash, " Cash", " Gotovina"},
     {Txt::CapDebt, " Debt", " Dug"},
     {Txt::CapChooseBusiness, "Choose the business:", "Izaberite posao:"},
@@ -71,23 +71,11 @@ constexpr Row kRows[] = {
     {Txt::CapMortgage, "Mortgage", "Hipoteka"},
     {Txt::CapBankrupt, "Bankrupt", "Bankrot"},
     {Txt::CapLeaveJail, "Exit from the jail", "Izlazak iz zatvora"},
-    {Txt::CapUnmortgage, "Unmortgage", "Skini hipoteku"},
 
-    // Information panel of a country field
-    {Txt::CapCountryCosts, "Cost in a country:", "Kupnja u državi:"},
-    {Txt::CapPropertyCost, " Property", " Teren"},
-    {Txt::CapHouseCost, " House", " Kuća"},
-    {Txt::CapHotelCost, " Hotel", " Hotel"},
-    {Txt::CapCountryRents, "Rents in a country:", "Rente u državi:"},
-    {Txt::CapPropertyRent, " Property", " Teren"},
-    {Txt::CapGroupRent, " Group", " Grupa"},
-    {Txt::CapRentOneHouse, " 1 house", " 1 kuća"},
-    {Txt::CapRentTwoHouses, " 2 houses", " 2 kuće"},
-    {Txt::CapRentThreeHouses, " 3 houses", " 3 kuće"},
-    {Txt::CapRentFourHouses, " 4 houses", " 4 kuće"},
-    {Txt::CapHotelRent, " Hotel", " Hotel"},
+    // The information panels of a utility, a transport field and a country
+    {Txt::CapUtilityRule, "Rent for a current or water 20, for both 100!",
+     "Renta za struju ili vodu 20, a za oboje 100!"},
 
-    // Information panel of a transport field
     {Txt::CapFacility, " Facility", " Sredstvo"},
     {Txt::CapTransportRents, "Rents", "Rente"},
     {Txt::CapRentsByFacilities, "Depend on the facilities:", "Ovise o broju sredstava:"},
@@ -96,27 +84,72 @@ constexpr Row kRows[] = {
     {Txt::CapForThree, " for 3", " za 3"},
     {Txt::CapForFour, " for 4", " za 4"},
 
-    // Information panel of a utility field
-    {Txt::CapUtilityRule, "Rent for a current or water 20, for both 100!",
-     "Renta za struju ili vodu 20, a za oboje 100!"},
+    {Txt::CapCountryRents, "Rents in a country:", "Rente u državi:"},
+    {Txt::CapPropertyRent, " Property", " Teren"},
+    {Txt::CapGroupRent, " Group", " Grupa"},
+    {Txt::CapRentOneHouse, " 1 house", " 1 kuća"},
+    {Txt::CapRentTwoHouses, " 2 houses", " 2 kuće"},
+    {Txt::CapRentThreeHouses, " 3 houses", " 3 kuće"},
+    {Txt::CapRentFourHouses, " 4 houses", " 4 kuće"},
+    {Txt::CapHotelRent, " Hotel", " Hotel"},
+    {Txt::CapCountryCosts, "Cost in a country:", "Kupnja u državi:"},
+    {Txt::CapPropertyCost, " Property", " Teren"},
+    {Txt::CapHouseCost, " House", " Kuća"},
+    {Txt::CapHotelCost, " Hotel", " Hotel"},
+
+    // The help: four paragraphs separated by CR LF; the third runs on over both its parts.
+    {Txt::HelpText,
+     "   Vendaria ZUR is a freeware dice game on a board designed for at least 1024x768 resolution. "
+     "Assumption is that you know the classic Vendaria rules. The aim is to collect lots of money and "
+     "estates and bringing other players to bankruptcy. You can choose between English or Croatian language."
+     "\r\n"
+     "   Play Vendaria ZUR with its own or classic rules. In classic Vendaria you must own all the "
+     "properties in a color to buy buildings (houses and hotels). Vendaria ZUR rules are more dynamic and "
+     "flexible, and the difference is that all the properties in a color must be owned by any of players to "
+     "buy buildings. You can also sell, trade, mortgage and unmortgage, and you'll collect rent from anyone "
+     "that lands on your property."
+     "\r\n"
+     "   All the jobs you can do from the player's menu, which you can open by clicking on player's icon. "
+     "For example, if you are stopped in USA, open the player's menu, then click on American flag and choose "
+     "to buy property."
+     " If you want to buy other player's property, open your menu, than click on country's flag in which you "
+     "want to buy property and input property value in a textbox. Two players can exchange two properties by "
+     "buying for 0 money."
+     "\r\n"
+     "You can't play Vendaria ZUR against the computer or over the network.",
+     "   Vendaria ZUR je besplatna igra s kockicama na ploči dizajnirana za rezoluciju 1024x768 ili veću. "
+     "Pretpostavka je da znate pravila klasičnog Vendaria. Cilj je skupiti što više novaca i nekretnina i "
+     "dovesti druge igrače do bankrota. Možete izabrati između engleskog ili hrvatskog jezika."
+     "\r\n"
+     "   Igrajte Vendaria ZUR sa njegovim vlastitim ili klasičnim pravilima. U klasičnom Vendaria morate "
+     "posjedovati sve terene iste boje da gradite objekte (kuće ili hotele). Pravila Vendaria ZUR su "
+     "dinamičnija i fleksibilnija, i razlika je u tome što svi tereni iste boje moraju biti kupljeni od bilo "
+     "kojih igrača da gradite objekte. Također možete prodavati, trgovati, stavljati i skidati hipoteku, te "
+     "uzimati rentu od bilo koga tko se nađe na Vašem terenu."
+     "\r\n"
+     "   Sve poslove možete obaviti iz igračevog menija, kojeg otvarate klikom na igračevu ikonicu. Na "
+     "primjer, ako se zaustavite u SAD-u, otvorite svoj meni, zatim klikinite na američku zastavu i "
+     "izaberite kupnju terena."
+     " Ako želite kupiti teren drugog igrača otvorite svoj meni, te zatim klikinite na zastavu države u "
+     "kojoj želite kupiti teren i dogovorenu cijenu upišite u bijelu kućicu. Dva igrača mogu međusobno "
+     "zamijeniti terene kupnjom za 0 novaca."
+     "\r\n"
+     "Ne možete igrati Vendaria ZUR protiv računala ili preko mreže."},
+
+    // The buy option on the menu player's own mortgaged field
+    {Txt::CapUnmortgage, "Unmortgage", "Skini hipoteku"},
 
     // The web page around the window, once its close button has ended the game
     {Txt::PageGameEnded, "The game has ended.", "Igra je završena."},
     {Txt::PagePlayAgain, "Play again", "Igraj ponovo"},
 
     // Texts that no language changes
-    {Txt::TitleBy, "Vendaria ZUR v5.26  by ", "Vendaria ZUR v5.26  by "},
+    {Txt::TitleBy, "Vendaria ZUR v" VZ_VERSION "  by ", "Vendaria ZUR v" VZ_VERSION "  by "},
     {Txt::Author, "the Vendaria ZUR team", "the Vendaria ZUR team"},
     {Txt::HomePageLink, "Vendaria ZUR HomePage", "Vendaria ZUR HomePage"},
     {Txt::Ok, "OK", "OK"},
     {Txt::LangEnglish, "English", "English"},
     {Txt::LangCroatian, "Hrvatski", "Hrvatski"},
-    {Txt::TransportPrice, "  200", "  200"},
-    {Txt::TransportRentOne, "  25", "  25"},
-    {Txt::TransportRentTwo, "  50", "  50"},
-    {Txt::TransportRentThree, "  100", "  100"},
-    {Txt::TransportRentFour, "  200", "  200"},
-    {Txt::UtilityPrice, "  150", "  150"},
     {Txt::PanelPlayer, " Player", " Player"},
     {Txt::JailMarkPrefix, "# ", "# "},
 };
@@ -229,41 +262,6 @@ constexpr bool namesOnTheOwnableFields() {
 static_assert(namesOnTheOwnableFields(),
               "a name in both languages for every field that can be owned, and no other");
 
-// The help text in five pieces. Pieces 3 and 4 form one paragraph: piece 4 begins with a blank
-// and goes on from piece 3 without a line break.
-constexpr const char* kHelpPieces[5][2] = {
-    {"   Vendaria ZUR is a freeware dice game on a board designed for at least 1024x768 resolution. "
-     "Assumption is that you know the classic Vendaria rules. The aim is to collect lots of money and "
-     "estates and bringing other players to bankruptcy. You can choose between English or Croatian language.",
-     "   Vendaria ZUR je besplatna igra s kockicama na ploči dizajnirana za rezoluciju 1024x768 ili veću. "
-     "Pretpostavka je da znate pravila klasičnog Vendaria. Cilj je skupiti što više novaca i nekretnina i "
-     "dovesti druge igrače do bankrota. Možete izabrati između engleskog ili hrvatskog jezika."},
-    {"   Play Vendaria ZUR with its own or classic rules. In classic Vendaria you must own all the "
-     "properties in a color to buy buildings (houses and hotels). Vendaria ZUR rules are more dynamic and "
-     "flexible, and the difference is that all the properties in a color must be owned by any of players to "
-     "buy buildings. You can also sell, trade, mortgage and unmortgage, and you'll collect rent from anyone "
-     "that lands on your property.",
-     "   Igrajte Vendaria ZUR sa njegovim vlastitim ili klasičnim pravilima. U klasičnom Vendaria morate "
-     "posjedovati sve terene iste boje da gradite objekte (kuće ili hotele). Pravila Vendaria ZUR su "
-     "dinamičnija i fleksibilnija, i razlika je u tome što svi tereni iste boje moraju biti kupljeni od bilo "
-     "kojih igrača da gradite objekte. Također možete prodavati, trgovati, stavljati i skidati hipoteku, te "
-     "uzimati rentu od bilo koga tko se nađe na Vašem terenu."},
-    {"   All the jobs you can do from the player's menu, which you can open by clicking on player's icon. "
-     "For example, if you are stopped in USA, open the player's menu, then click on American flag and choose "
-     "to buy property.",
-     "   Sve poslove možete obaviti iz igračevog menija, kojeg otvarate klikom na igračevu ikonicu. Na "
-     "primjer, ako se zaustavite u SAD-u, otvorite svoj meni, zatim klikinite na američku zastavu i "
-     "izaberite kupnju terena."},
-    {" If you want to buy other player's property, open your menu, than click on country's flag in which you "
-     "want to buy property and input property value in a textbox. Two players can exchange two properties by "
-     "buying for 0 money.",
-     " Ako želite kupiti teren drugog igrača otvorite svoj meni, te zatim klikinite na zastavu države u "
-     "kojoj želite kupiti teren i dogovorenu cijenu upišite u bijelu kućicu. Dva igrača mogu međusobno "
-     "zamijeniti terene kupnjom za 0 novaca."},
-    {"You can't play Vendaria ZUR against the computer or over the network.",
-     "Ne možete igrati Vendaria ZUR protiv računala ili preko mreže."},
-};
-
 // Pieces of the composed messages, [English, Croatian].
 constexpr const char* kCountryRent[3][2] = {
     {" Pay a rent of", " Plaćate rentu od"},
@@ -371,19 +369,7 @@ std::string panelDefaultName(int n) {
 }
 
 const std::string& helpText(int languageIndex) {
-    static const auto table = [] {
-        Pair t;
-        for (int c = 0; c < 2; ++c) {
-            const auto piece = [c](int n) { return std::string_view(kHelpPieces[n - 1][c]); };
-            std::string& s = t[c];
-            s.append(piece(1)).append("\r\n");
-            s.append(piece(2)).append("\r\n");
-            s.append(piece(3)).append(piece(4)).append("\r\n");
-            s.append(piece(5));
-        }
-        return t;
-    }();
-    return table[column(languageIndex)];
+    return text(Txt::HelpText, languageIndex);
 }
 
 } // namespace vz::lang

@@ -9,10 +9,10 @@
 namespace vz::lang {
 
 // One id per fixed pair of texts, named after what it says or the situation that raises it.
-// A caption's id begins with Cap; docs/glossary.md names the control that shows each text.
+// A caption's id begins with Cap. The control table (window/control_table.cpp) names the
+// control that shows each text of the window.
 enum class Txt {
     // Messages of the turn engine in the message bar
-    RollTheDices,   // first message of a game, invites the first roll
     PayDebts,       // roll or hand-over refused while anybody owes money
     ThreeDoubles,   // third doubles of a turn: to the jail
     GoBonusWalk,    // a forward walk heads from the start field to field 2
@@ -21,24 +21,28 @@ enum class Txt {
     PropertyTax,    // field 5
     LuxuryTax,      // field 39
 
-    // Setup panel
+    // The window's texts that follow the language, in the order a switch of the language
+    // writes them: the player panels' tooltips,
+    TipMenu,    // the panel's picture
+    TipCapital, // the capital
+    TipJail,    // the jail counter
+
+    // the new-game and help buttons and the message bar's first message,
+    CapNewGame,
+    CapHelp,
+    RollTheDices, // first message of a game, invites the first roll
+
+    // the setup panel,
     CapTwoPlayers, // the player count options
     CapThreePlayers,
     CapFourPlayers,
     CapClassicRules, // the rules check box
 
-    // The four main buttons
-    CapNewGame,
-    CapHelp,
+    // the roll and next buttons,
     CapRoll,
     CapNext,
 
-    // Tooltips of the player panels
-    TipMenu,    // the panel's picture
-    TipCapital, // the capital
-    TipJail,    // the jail counter
-
-    // Business panel (player's menu)
+    // the business panel (the player's menu),
     CapCash,
     CapDebt,
     CapChooseBusiness, // the frame around the options
@@ -49,23 +53,11 @@ enum class Txt {
     CapMortgage,
     CapBankrupt,
     CapLeaveJail,
-    CapUnmortgage, // the buy option when the chosen field is the menu player's mortgaged field
 
-    // Information panel of a country field
-    CapCountryCosts, // the frame around the costs
-    CapPropertyCost,
-    CapHouseCost,
-    CapHotelCost,    // " Hotel" in both languages
-    CapCountryRents, // the frame around the rents
-    CapPropertyRent,
-    CapGroupRent,
-    CapRentOneHouse,
-    CapRentTwoHouses,
-    CapRentThreeHouses,
-    CapRentFourHouses,
-    CapHotelRent,
+    // the information panel of a utility field,
+    CapUtilityRule, // the utility rent rule
 
-    // Information panel of a transport field
+    // of a transport field,
     CapFacility,          // the price's caption
     CapTransportRents,    // the frame around the rents
     CapRentsByFacilities, // "Depend on the facilities:"
@@ -74,8 +66,26 @@ enum class Txt {
     CapForThree,
     CapForFour,
 
-    // Information panel of a utility field
-    CapUtilityRule, // the utility rent rule
+    // of a country field,
+    CapCountryRents, // the frame around the rents
+    CapPropertyRent,
+    CapGroupRent,
+    CapRentOneHouse,
+    CapRentTwoHouses,
+    CapRentThreeHouses,
+    CapRentFourHouses,
+    CapHotelRent,
+    CapCountryCosts, // the frame around the costs
+    CapPropertyCost,
+    CapHouseCost,
+    CapHotelCost, // " Hotel" in both languages
+
+    // and the help panel's text: four paragraphs separated by CR LF.
+    HelpText,
+
+    // The buy option of the player's menu when the chosen field is the menu player's mortgaged
+    // field
+    CapUnmortgage,
 
     // The web page around the window, once its close button has ended the game
     PageGameEnded, // what the page says
@@ -84,16 +94,10 @@ enum class Txt {
     // Texts that no language changes: the same in both columns
     TitleBy, // the title, followed by the author's name (windowTitle)
     Author,
-    HomePageLink,     // the link on the setup panel
-    Ok,               // the three OK buttons
-    LangEnglish,      // the language list's first item
-    LangCroatian,     // its second item, "Hrvatski"
-    TransportPrice,   // the amounts on the transport panel
-    TransportRentOne, // the rent for 1..4 facilities
-    TransportRentTwo,
-    TransportRentThree,
-    TransportRentFour,
-    UtilityPrice,   // the amount on the utility panel
+    HomePageLink,   // the link on the setup panel
+    Ok,             // the three OK buttons
+    LangEnglish,    // the language list's first item
+    LangCroatian,   // its second item, "Hrvatski"
     PanelPlayer,    // start of a player's panel name when the name box was left empty
     JailMarkPrefix, // the jail counter on a player panel: this, then the digits
 
@@ -118,7 +122,8 @@ std::string transportRent(int languageIndex, const std::string& ownerName, long 
 std::string utilityRent(int languageIndex, long long amount, const std::string& ownerName);
 std::string mustLeaveJail(int languageIndex, const std::string& playerName);
 
-// The window's title and the title strip's text: "Vendaria ZUR v5.26  by " and the author.
+// The window's title and the title strip's text: "Vendaria ZUR v", the version, "  by " and the
+// author.
 std::string windowTitle();
 
 // The name box default at start-up: "Player 1" or "Igrač 1".

@@ -139,4 +139,27 @@ struct Platform {
     Process* process = nullptr;
 };
 
+// One set of the services, of the given types, wired into one Platform: the program's, the
+// tests' fakes and any other front end's are each such a set. The pump waits on the clock of
+// its own set.
+template <class ClockT, class PumpT, class RandomT, class SettingsT, class LocaleT, class BrowserT,
+          class BeeperT, class ScreenT, class WindowT, class ProcessT>
+struct Services {
+    ClockT clock;
+    PumpT pump{clock};
+    RandomT random;
+    SettingsT settings;
+    LocaleT locale;
+    BrowserT browser;
+    BeeperT beeper;
+    ScreenT screen;
+    WindowT window;
+    ProcessT process;
+
+    Platform platform() {
+        return Platform{&clock,   &pump,   &random, &settings, &locale,
+                        &browser, &beeper, &screen, &window,   &process};
+    }
+};
+
 } // namespace vz

@@ -2,15 +2,22 @@
 // inside each container, so that a later row lies above an earlier one where they overlap.
 #include "window/control_table.h"
 
+#include "board/board_data.h"
 #include "controls/dice_panel.h"
 #include "controls/player_panel.h"
 #include "controls/skin_button.h"
+#include "lang/text_util.h"
 #include "lang/texts.h"
+#include "platform/twips.h"
+#include "window/board_art.h"
 #include "window/field_places.h"
 #include "window/picture_stores.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vz {
 
@@ -27,24 +34,54 @@ enum Flags : unsigned {
     Hidden = 64,
     Selected = 128,
     Centre = 256,
+    ArtStore = 512, // holds a piece of the board's artwork: sized, and keyed, as the piece
 };
 
-// A row's fixed text: one of the game's texts that no language changes, or none. Texts
-// live in the text tables only: a row that spells one out does not compile.
+// An amount of the board that an information panel shows whatever field it names: the same
+// price or rent for every transport field, or for both utilities.
+struct Amount {
+    int value;
+};
+
+// A text of the window that follows the language: written at every switch of the language
+// (writeWindowTexts), empty until the first.
+struct Lang {
+    lang::Txt id;
+};
+
+// A row's text: one of the game's texts, either the same in both languages and written when the
+// window is built, or one that follows the language; an amount of the board; or none. Texts
+// live in the text tables only and amounts in the board's: a row that spells one out does not
+// compile.
 struct Caption {
-    lang::Txt id = lang::Txt::Count;
     constexpr Caption(lang::Txt text) : id(text) {}
+    constexpr Caption(Lang text) : id(text.id), followsLanguage(true) {}
+    constexpr Caption(Amount a) : amount(a.value) {}
     consteval Caption(const char* none) {
         if (none[0] != '\0') throw "a fixed text belongs in the text tables";
     }
-    bool empty() const { return id == lang::Txt::Count; }
-    // The same in both languages.
-    const std::string& text() const { return lang::text(id, 0); }
+    // A text written when the window is built, the same in both languages.
+    bool fixed() const { return !followsLanguage && (id != lang::Txt::Count || amount >= 0); }
+    std::string fixedText() const { return amount >= 0 ? lang::panelAmount(amount) : lang::text(id, 0); }
+    // The text that follows the language, or Txt::Count for none.
+    lang::Txt languageText() const { return followsLanguage ? id : lang::Txt::Count; }
+
+  private:
+    lang::Txt id = lang::Txt::Count;
+    bool followsLanguage = false;
+    int amount = -1;
+};
+
+// The indices of a row's controls: one, or a run of controls alike in all else (-1: no index).
+struct Indices {
+    int first, last;
+    constexpr Indices(int index) : first(index), last(index) {}
+    constexpr Indices(int from, int to) : first(from), last(to) {}
 };
 
 struct Row {
     std::string_view name;
-    int index;
+    Indices index;
     Kind kind;
     std::string_view parent;
     int parentIndex;
@@ -52,39 +89,26 @@ struct Row {
     Color back;
     Color fore;
     unsigned flags;
-    Caption caption; // fixed text; texts of the language switch are set at start-up
+    Caption caption;
     int maxLength = 0;
 };
 
 using lang::Txt;
 
 constexpr Color W = kWhite, S = kSilver, G = kLightGrey, Y = kLightYellow, K = kBlack;
+constexpr Indices kArtStores{0, layout::kArtStores - 1};
 constexpr std::string_view F = "frmVendaria";
 
 // Children of the centre area and its panels. Bottom-most first.
+// clang-format off
 constexpr Row kRows[] = {
     // ---- the centre area ----
     {"Podloga", -1, Kind::PictureBox, F, -1, 1166, 1176, 8205, 8205, W, K, None, ""},
     // image stores, hidden
-    {"Vlasnik_im", 0, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Vlasnik_im", 1, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Vlasnik_im", 2, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Vlasnik_im", 3, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Vlasnik_im", 4, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Hipot_im", 0, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Hipot_im", 1, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
-    {"Objekti_h", 0, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 1, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 2, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 3, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 4, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_h", 5, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
-    {"Objekti_v", 0, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 1, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 2, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 3, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 4, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
-    {"Objekti_v", 5, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
+    {"Vlasnik_im", {0, 4}, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Hipot_im", {0, 1}, Kind::Image, "Podloga", -1, 0, 0, 240, 240, W, K, Hidden, ""},
+    {"Objekti_h", {0, 5}, Kind::Image, "Podloga", -1, 0, 0, 570, 150, W, K, Hidden, ""},
+    {"Objekti_v", {0, 5}, Kind::Image, "Podloga", -1, 0, 0, 150, 570, W, K, Hidden, ""},
     // title strip
     {"ul", -1, Kind::Image, "Podloga", -1, 0, 0, 1065, 390, W, K, None, ""},
     {"um", -1, Kind::Image, "Podloga", -1, 1050, 0, 6200, 390, W, K, Stretch, ""},
@@ -98,9 +122,9 @@ constexpr Row kRows[] = {
     // setup panel
     {"Picture3", -1, Kind::PictureBox, "Podloga", -1, 710, 690, 3560, 2130, S, K, None, ""},
     {"Frame1", -1, Kind::Frame, "Picture3", -1, 75, -15, 1455, 1095, S, K, None, ""},
-    {"Odabir", 2, Kind::OptionButton, "Frame1", -1, 120, 240, 1215, 285, S, K, Selected, ""},
-    {"Odabir", 3, Kind::OptionButton, "Frame1", -1, 120, 480, 1215, 255, S, K, None, ""},
-    {"Odabir", 4, Kind::OptionButton, "Frame1", -1, 120, 695, 1215, 285, S, K, None, ""},
+    {"Odabir", 2, Kind::OptionButton, "Frame1", -1, 120, 240, 1215, 285, S, K, Selected, Lang{Txt::CapTwoPlayers}},
+    {"Odabir", 3, Kind::OptionButton, "Frame1", -1, 120, 480, 1215, 255, S, K, None, Lang{Txt::CapThreePlayers}},
+    {"Odabir", 4, Kind::OptionButton, "Frame1", -1, 120, 695, 1215, 285, S, K, None, Lang{Txt::CapFourPlayers}},
     {"Slicica", 1, Kind::Image, "Picture3", -1, 1755, 75, 300, 300, W, K, Framed, ""},
     {"Slicica", 2, Kind::Image, "Picture3", -1, 1755, 450, 300, 300, W, K, Framed, ""},
     {"Slicica", 3, Kind::Image, "Picture3", -1, 1755, 810, 300, 300, W, K, Framed, ""},
@@ -110,30 +134,29 @@ constexpr Row kRows[] = {
     {"Ime_ID", 3, Kind::TextBox, "Picture3", -1, 2115, 795, 1335, 315, W, K, Bold, "", 8},
     {"Ime_ID", 4, Kind::TextBox, "Picture3", -1, 2115, 1155, 1335, 315, W, K, Bold, "", 8},
     {"Combo1", -1, Kind::ComboBox, "Picture3", -1, 75, 1170, 1455, 315, W, K, None, ""},
-    {"pravila", -1, Kind::CheckBox, "Picture3", -1, 75, 1545, 1695, 255, S, K, None, ""},
-    {"Label1", -1, Kind::Label, "Picture3", -1, 120, 1800, 2655, 255, S, kBlue,
-     Transparent | Bold | Underline, Txt::HomePageLink},
+    {"pravila", -1, Kind::CheckBox, "Picture3", -1, 75, 1545, 1695, 255, S, K, None, Lang{Txt::CapClassicRules}},
+    {"Label1", -1, Kind::Label, "Picture3", -1, 120, 1800, 2655, 255, S, kBlue, Transparent | Bold | Underline, Txt::HomePageLink},
     {"Pocetak", -1, skin::kKind, "Picture3", -1, 2615, 1695, 855, 375, S, K, None, Txt::Ok},
     // country information
     {"Info_terena", -1, Kind::PictureBox, "Podloga", -1, 90, 5680, 4215, 2415, S, K, None, ""},
     {"Grad_ID", -1, Kind::Label, "Info_terena", -1, 90, 90, 1215, 285, W, K, Framed | Bold, ""},
     {"Vlasnik_ID", -1, Kind::Image, "Info_terena", -1, 1560, 90, 300, 300, S, K, Stretch, ""},
     {"Hipoteka_ID", -1, Kind::Image, "Info_terena", -1, 1560, 450, 300, 300, S, K, Stretch, ""},
-    {"Frame2", -1, Kind::Frame, "Info_terena", -1, 100, 1030, 1815, 1215, S, K, None, ""},
-    {"Label2", 0, Kind::Label, "Frame2", -1, 120, 360, 855, 255, S, K, Framed, ""},
-    {"Label2", 1, Kind::Label, "Frame2", -1, 120, 600, 855, 255, S, K, Framed, ""},
-    {"Label2", 2, Kind::Label, "Frame2", -1, 120, 840, 855, 255, S, K, Framed, ""},
+    {"Frame2", -1, Kind::Frame, "Info_terena", -1, 100, 1030, 1815, 1215, S, K, None, Lang{Txt::CapCountryCosts}},
+    {"Label2", 0, Kind::Label, "Frame2", -1, 120, 360, 855, 255, S, K, Framed, Lang{Txt::CapPropertyCost}},
+    {"Label2", 1, Kind::Label, "Frame2", -1, 120, 600, 855, 255, S, K, Framed, Lang{Txt::CapHouseCost}},
+    {"Label2", 2, Kind::Label, "Frame2", -1, 120, 840, 855, 255, S, K, Framed, Lang{Txt::CapHotelCost}},
     {"Teren_v", -1, Kind::Label, "Frame2", -1, 960, 360, 735, 255, S, K, Framed, ""},
     {"Kuca_v", -1, Kind::Label, "Frame2", -1, 960, 600, 735, 255, S, K, Framed, ""},
     {"Hotel_v", -1, Kind::Label, "Frame2", -1, 960, 840, 735, 255, S, K, Framed, ""},
-    {"Frame3", -1, Kind::Frame, "Info_terena", -1, 2000, 80, 2055, 2175, S, K, None, ""},
-    {"Label3", -1, Kind::Label, "Frame3", -1, 120, 360, 975, 255, S, K, Framed, ""},
-    {"Label4", -1, Kind::Label, "Frame3", -1, 120, 600, 975, 255, S, K, Framed, ""},
-    {"Label5", -1, Kind::Label, "Frame3", -1, 120, 840, 975, 255, S, K, Framed, ""},
-    {"Label6", -1, Kind::Label, "Frame3", -1, 120, 1080, 975, 255, S, K, Framed, ""},
-    {"Label7", -1, Kind::Label, "Frame3", -1, 120, 1320, 975, 255, S, K, Framed, ""},
-    {"Label8", -1, Kind::Label, "Frame3", -1, 120, 1560, 975, 255, S, K, Framed, ""},
-    {"Label9", -1, Kind::Label, "Frame3", -1, 120, 1800, 975, 255, S, K, Framed, ""},
+    {"Frame3", -1, Kind::Frame, "Info_terena", -1, 2000, 80, 2055, 2175, S, K, None, Lang{Txt::CapCountryRents}},
+    {"Label3", -1, Kind::Label, "Frame3", -1, 120, 360, 975, 255, S, K, Framed, Lang{Txt::CapPropertyRent}},
+    {"Label4", -1, Kind::Label, "Frame3", -1, 120, 600, 975, 255, S, K, Framed, Lang{Txt::CapGroupRent}},
+    {"Label5", -1, Kind::Label, "Frame3", -1, 120, 840, 975, 255, S, K, Framed, Lang{Txt::CapRentOneHouse}},
+    {"Label6", -1, Kind::Label, "Frame3", -1, 120, 1080, 975, 255, S, K, Framed, Lang{Txt::CapRentTwoHouses}},
+    {"Label7", -1, Kind::Label, "Frame3", -1, 120, 1320, 975, 255, S, K, Framed, Lang{Txt::CapRentThreeHouses}},
+    {"Label8", -1, Kind::Label, "Frame3", -1, 120, 1560, 975, 255, S, K, Framed, Lang{Txt::CapRentFourHouses}},
+    {"Label9", -1, Kind::Label, "Frame3", -1, 120, 1800, 975, 255, S, K, Framed, Lang{Txt::CapHotelRent}},
     {"Teren_r", -1, Kind::Label, "Frame3", -1, 1080, 360, 855, 255, S, K, Framed, ""},
     {"Grupa_r", -1, Kind::Label, "Frame3", -1, 1080, 600, 855, 255, S, K, Framed, ""},
     {"Kuca1_r", -1, Kind::Label, "Frame3", -1, 1080, 840, 855, 255, S, K, Framed, ""},
@@ -143,78 +166,80 @@ constexpr Row kRows[] = {
     {"Hotel_r", -1, Kind::Label, "Frame3", -1, 1080, 1800, 855, 255, S, K, Framed, ""},
     // message bar
     {"Poruke", -1, Kind::PictureBox, "Podloga", -1, 90, 3360, 8025, 615, S, K, None, ""},
-    {"Tekst_poruke", -1, Kind::Label, "Poruke", -1, 120, 152, 7690, 255, G, K, Framed, ""},
+    {"Tekst_poruke", -1, Kind::Label, "Poruke", -1, 120, 152, 7690, 255, G, K, Framed, Lang{Txt::RollTheDices}},
     // transport information
     {"Info_sredstva", -1, Kind::PictureBox, "Podloga", -1, 90, 5680, 3495, 2415, S, K, None, ""},
     {"Sredstvo_SR", -1, Kind::Label, "Info_sredstva", -1, 120, 120, 1575, 285, W, K, Framed | Bold, ""},
     {"Vlasnik_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 120, 300, 300, S, K, Stretch, ""},
     {"Hipoteka_SR", -1, Kind::Image, "Info_sredstva", -1, 1800, 480, 300, 300, S, K, Stretch, ""},
-    {"Label2", 3, Kind::Label, "Info_sredstva", -1, 2220, 120, 1095, 255, S, K, Framed, ""},
-    {"Label2", 4, Kind::Label, "Info_sredstva", -1, 2820, 480, 495, 255, S, K, Framed, Txt::TransportPrice},
-    {"Frame4", -1, Kind::Frame, "Info_sredstva", -1, 120, 905, 2775, 1335, S, K, None, ""},
-    {"Label2", 5, Kind::Label, "Frame4", -1, 240, 360, 2295, 255, S, K, None, ""},
-    {"Label2", 6, Kind::Label, "Frame4", -1, 240, 720, 495, 255, S, K, Framed, ""},
-    {"Label2", 7, Kind::Label, "Frame4", -1, 240, 960, 495, 255, S, K, Framed, ""},
-    {"Label2", 8, Kind::Label, "Frame4", -1, 1560, 720, 495, 255, S, K, Framed, ""},
-    {"Label2", 9, Kind::Label, "Frame4", -1, 1560, 960, 495, 255, S, K, Framed, ""},
-    {"Label2", 10, Kind::Label, "Frame4", -1, 720, 720, 495, 255, S, K, Framed, Txt::TransportRentOne},
-    {"Label2", 12, Kind::Label, "Frame4", -1, 720, 960, 495, 255, S, K, Framed, Txt::TransportRentTwo},
-    {"Label2", 13, Kind::Label, "Frame4", -1, 2040, 720, 495, 255, S, K, Framed, Txt::TransportRentThree},
-    {"Label2", 14, Kind::Label, "Frame4", -1, 2040, 960, 495, 255, S, K, Framed, Txt::TransportRentFour},
+    {"Label2", 3, Kind::Label, "Info_sredstva", -1, 2220, 120, 1095, 255, S, K, Framed, Lang{Txt::CapFacility}},
+    {"Label2", 4, Kind::Label, "Info_sredstva", -1, 2820, 480, 495, 255, S, K, Framed, Amount{board::kTransportPrice}},
+    {"Frame4", -1, Kind::Frame, "Info_sredstva", -1, 120, 905, 2775, 1335, S, K, None, Lang{Txt::CapTransportRents}},
+    {"Label2", 5, Kind::Label, "Frame4", -1, 240, 360, 2295, 255, S, K, None, Lang{Txt::CapRentsByFacilities}},
+    {"Label2", 6, Kind::Label, "Frame4", -1, 240, 720, 495, 255, S, K, Framed, Lang{Txt::CapForOne}},
+    {"Label2", 7, Kind::Label, "Frame4", -1, 240, 960, 495, 255, S, K, Framed, Lang{Txt::CapForTwo}},
+    {"Label2", 8, Kind::Label, "Frame4", -1, 1560, 720, 495, 255, S, K, Framed, Lang{Txt::CapForThree}},
+    {"Label2", 9, Kind::Label, "Frame4", -1, 1560, 960, 495, 255, S, K, Framed, Lang{Txt::CapForFour}},
+    {"Label2", 10, Kind::Label, "Frame4", -1, 720, 720, 495, 255, S, K, Framed, Amount{board::transportRent(1)}},
+    {"Label2", 12, Kind::Label, "Frame4", -1, 720, 960, 495, 255, S, K, Framed, Amount{board::transportRent(2)}},
+    {"Label2", 13, Kind::Label, "Frame4", -1, 2040, 720, 495, 255, S, K, Framed, Amount{board::transportRent(3)}},
+    {"Label2", 14, Kind::Label, "Frame4", -1, 2040, 960, 495, 255, S, K, Framed, Amount{board::transportRent(4)}},
     // utility information
     {"Info_VS", -1, Kind::PictureBox, "Podloga", -1, 90, 6529, 2535, 1575, S, K, None, ""},
     {"Naziv_VS", -1, Kind::Label, "Info_VS", -1, 120, 120, 1095, 285, W, K, Framed | Bold, ""},
     {"Vlasnik_VS", -1, Kind::Image, "Info_VS", -1, 1320, 120, 300, 300, S, K, Stretch, ""},
     {"Hipoteka_VS", -1, Kind::Image, "Info_VS", -1, 1320, 480, 300, 300, S, K, Stretch, ""},
-    {"Label2", 15, Kind::Label, "Info_VS", -1, 1874, 120, 495, 255, S, K, Framed, Txt::UtilityPrice},
-    {"Label11", -1, Kind::Label, "Info_VS", -1, 240, 960, 1935, 495, S, K, Wrap, ""},
+    {"Label2", 15, Kind::Label, "Info_VS", -1, 1874, 120, 495, 255, S, K, Framed, Amount{board::kUtilityPrice}},
+    {"Label11", -1, Kind::Label, "Info_VS", -1, 240, 960, 1935, 495, S, K, Wrap, Lang{Txt::CapUtilityRule}},
     // business panel (the player's menu)
     {"Posao_podloga", -1, Kind::PictureBox, "Podloga", -1, 4575, 4410, 3525, 3690, S, K, None, ""},
     {"Vlasnik_p", -1, Kind::Image, "Posao_podloga", -1, 45, 45, 300, 300, S, K, Framed, ""},
     {"Ime_l", -1, Kind::Label, "Posao_podloga", -1, 405, 45, 1335, 255, G, K, Framed, ""},
     {"Odabir_terena", -1, Kind::Label, "Posao_podloga", -1, 2120, 135, 1215, 285, W, K, Framed | Bold, ""},
-    {"Label10", -1, Kind::Label, "Posao_podloga", -1, 45, 480, 990, 255, Y, K, Framed, ""},
+    {"Label10", -1, Kind::Label, "Posao_podloga", -1, 45, 480, 990, 255, Y, K, Framed, Lang{Txt::CapCash}},
     {"Gotovina_l", -1, Kind::Label, "Posao_podloga", -1, 1035, 480, 990, 255, Y, K, Framed, ""},
-    {"Label12", -1, Kind::Label, "Posao_podloga", -1, 45, 795, 990, 255, Y, K, Framed, ""},
+    {"Label12", -1, Kind::Label, "Posao_podloga", -1, 45, 795, 990, 255, Y, K, Framed, Lang{Txt::CapDebt}},
     {"Dug_l", -1, Kind::Label, "Posao_podloga", -1, 1035, 795, 990, 255, Y, K, Framed, ""},
-    {"Frame5", -1, Kind::Frame, "Posao_podloga", -1, 60, 1110, 3343, 2445, S, K, None, ""},
+    {"Frame5", -1, Kind::Frame, "Posao_podloga", -1, 60, 1110, 3343, 2445, S, K, None, Lang{Txt::CapChooseBusiness}},
     {"Shape2", -1, Kind::Shape, "Frame5", -1, 105, 1695, 1935, 615, S, W, None, ""},
     {"Shape1", -1, Kind::Shape, "Frame5", -1, 105, 285, 3145, 1335, S, W, None, ""},
-    {"Label13", -1, Kind::Label, "Frame5", -1, 255, 315, 1560, 255, S, K, None, ""},
-    {"Posao_op", 1, Kind::OptionButton, "Frame5", -1, 165, 555, 1975, 195, S, K, None, ""},
-    {"Posao_op", 2, Kind::OptionButton, "Frame5", -1, 165, 825, 2655, 195, S, K, None, ""},
-    {"Posao_op", 3, Kind::OptionButton, "Frame5", -1, 165, 1110, 2535, 195, S, K, None, ""},
-    {"Posao_op", 4, Kind::OptionButton, "Frame5", -1, 165, 1365, 1215, 195, S, K, None, ""},
+    {"Label13", -1, Kind::Label, "Frame5", -1, 255, 315, 1560, 255, S, K, None, Lang{Txt::CapOnTheProperty}},
+    {"Posao_op", 1, Kind::OptionButton, "Frame5", -1, 165, 555, 1975, 195, S, K, None, Lang{Txt::CapBuy}},
+    {"Posao_op", 2, Kind::OptionButton, "Frame5", -1, 165, 825, 2655, 195, S, K, None, Lang{Txt::CapBuild}},
+    {"Posao_op", 3, Kind::OptionButton, "Frame5", -1, 165, 1110, 2535, 195, S, K, None, Lang{Txt::CapSellBuilding}},
+    {"Posao_op", 4, Kind::OptionButton, "Frame5", -1, 165, 1365, 1215, 195, S, K, None, Lang{Txt::CapMortgage}},
     {"Cifra", -1, Kind::TextBox, "Frame5", -1, 2190, 480, 975, 285, W, K, None, "", 5},
-    {"Posao_op", 6, Kind::OptionButton, "Frame5", -1, 165, 1785, 1695, 195, S, K, None, ""},
-    {"Posao_op", 5, Kind::OptionButton, "Frame5", -1, 165, 2010, 1215, 195, S, K, None, ""},
+    {"Posao_op", 6, Kind::OptionButton, "Frame5", -1, 165, 1785, 1695, 195, S, K, None, Lang{Txt::CapLeaveJail}},
+    {"Posao_op", 5, Kind::OptionButton, "Frame5", -1, 165, 2010, 1215, 195, S, K, None, Lang{Txt::CapBankrupt}},
     {"Prihvati_p", -1, skin::kKind, "Frame5", -1, 2400, 2010, 855, 375, S, K, None, Txt::Ok},
     // help panel, with the hidden board artwork stores
     {"Picture6", -1, Kind::PictureBox, "Podloga", -1, 90, 4675, 7995, 3400, Y, K, None, ""},
-    {"Dio", 0, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, W, K, Hidden, ""},
-    {"Dio", 1, Kind::PictureBox, "Picture6", -1, 0, 0, 1125, 8220, W, K, Hidden, ""},
-    {"Dio", 2, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, W, K, Hidden, ""},
-    {"Dio", 3, Kind::PictureBox, "Picture6", -1, 0, 0, 1125, 8220, W, K, Hidden, ""},
-    {"Dio", 4, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 1125, kOverlayKey, K, Hidden, ""},
-    {"Dio", 5, Kind::PictureBox, "Picture6", -1, 0, 0, 360, 7320, kOverlayKey, K, Hidden, ""},
-    {"Dio", 6, Kind::PictureBox, "Picture6", -1, 0, 0, 10530, 450, kOverlayKey, K, Hidden, ""},
-    {"Dio", 7, Kind::PictureBox, "Picture6", -1, 0, 0, 195, 8220, W, K, Hidden, ""},
-    {"Label14", -1, Kind::Label, "Picture6", -1, 240, 295, 7510, 2935, Y, kBlue, Transparent | Wrap, ""},
+    {"Dio", kArtStores, Kind::PictureBox, "Picture6", -1, 0, 0, 0, 0, W, K, Hidden | ArtStore, ""},
+    {"Label14", -1, Kind::Label, "Picture6", -1, 240, 295, 7510, 2935, Y, kBlue, Transparent | Wrap, Lang{Txt::HelpText}},
     {"zatvok", -1, skin::kKind, "Picture6", -1, 7230, 2955, 675, 360, Y, K, None, Txt::Ok},
     // the four main buttons lie on the dice panel, topmost of all
-    {"novaigra", -1, skin::kKind, "Podloga", -1, 240, 840, 1095, 375, S, K, None, ""},
-    {"pomocic", -1, skin::kKind, "Podloga", -1, 1440, 840, 975, 375, S, K, None, ""},
-    {"Slijedeci", -1, skin::kKind, "Podloga", -1, 360, 2240, 1935, 375, S, K, None, ""},
-    {"Baci_kocke", -1, skin::kKind, "Podloga", -1, 360, 2235, 1935, 360, S, K, None, ""},
+    {"novaigra", -1, skin::kKind, "Podloga", -1, 240, 840, 1095, 375, S, K, None, Lang{Txt::CapNewGame}},
+    {"pomocic", -1, skin::kKind, "Podloga", -1, 1440, 840, 975, 375, S, K, None, Lang{Txt::CapHelp}},
+    {"Slijedeci", -1, skin::kKind, "Podloga", -1, 360, 2240, 1935, 375, S, K, None, Lang{Txt::CapNext}},
+    {"Baci_kocke", -1, skin::kKind, "Podloga", -1, 360, 2235, 1935, 360, S, K, None, Lang{Txt::CapRoll}},
 };
+// clang-format on
 
 void apply(Control& c, const Row& r) {
-    c.move(r.left, r.top, r.width, r.height);
+    double width = r.width, height = r.height;
+    Color back = r.back;
+    if (r.flags & ArtStore) {
+        const layout::ArtPiece& a = layout::artPiece(c.index());
+        width = toTwips(a.width);
+        height = toTwips(a.storeHeight);
+        if (a.keyed) back = kOverlayKey;
+    }
+    c.move(r.left, r.top, width, height);
     // The custom controls load what the window saved of them; everything else takes
     // the control's own defaults.
     if (r.kind == skin::kKind) {
         PropertyBag saved;
-        if (!r.caption.empty()) saved.set("Caption", r.caption.text());
+        if (r.caption.fixed()) saved.set("Caption", r.caption.fixedText());
         loadKeys(c, saved);
         return;
     }
@@ -222,7 +247,7 @@ void apply(Control& c, const Row& r) {
         loadKeys(c, PropertyBag().set("BackColor", r.back));
         return;
     }
-    c.setBackColor(r.back);
+    c.setBackColor(back);
     c.setForeColor(r.fore);
     c.framed = r.flags & Framed;
     c.transparent = r.flags & Transparent;
@@ -235,15 +260,44 @@ void apply(Control& c, const Row& r) {
     if (r.flags & Hidden) c.setVisible(false);
     if (r.flags & Selected) c.setValue(true);
     if (r.maxLength) c.setMaxLength(r.maxLength);
-    if (!r.caption.empty()) {
+    if (r.caption.fixed()) {
         if (r.kind == Kind::TextBox)
-            c.setText(r.caption.text());
+            c.setText(r.caption.fixedText());
         else
-            c.setCaption(r.caption.text());
+            c.setCaption(r.caption.fixedText());
     }
 }
 
+// The rows whose text follows the language, in the order of their texts.
+const std::vector<const Row*>& rowsInTextOrder() {
+    static const std::vector<const Row*> rows = [] {
+        std::vector<const Row*> v;
+        for (const Row& r : kRows)
+            if (r.caption.languageText() != Txt::Count) v.push_back(&r);
+        std::stable_sort(v.begin(), v.end(), [](const Row* a, const Row* b) {
+            return a->caption.languageText() < b->caption.languageText();
+        });
+        return v;
+    }();
+    return rows;
+}
+
 } // namespace
+
+void writeWindowTexts(Form& form, int li) {
+    // The tooltips panel by panel; the panels are not rows of the table.
+    const std::pair<OwnProperty<std::string>, Txt> tips[] = {
+        {player_panel::kMenuTip, Txt::TipMenu},
+        {player_panel::kCapitalTip, Txt::TipCapital},
+        {player_panel::kJailTip, Txt::TipJail},
+    };
+    for (int p = 1; p <= 4; ++p)
+        for (const auto& [tip, id] : tips)
+            form.get("Picture1", p).set(tip, lang::text(id, li));
+    for (const Row* r : rowsInTextOrder())
+        for (int i = r->index.first; i <= r->index.last; ++i)
+            form.get(r->name, i).setCaption(lang::text(r->caption.languageText(), li));
+}
 
 void BuildWindow(Form& form) {
     form.setName("frmVendaria");
@@ -256,12 +310,16 @@ void BuildWindow(Form& form) {
     // the click areas and the tokens; the centre area, the player panels and the building
     // strips lie above them.
     auto place = [](Control& c, const layout::Place& p) { c.move(p.left, p.top, p.width, p.height); };
+    using layout::FieldControl;
+    auto add = [&](FieldControl sort, int f, Kind kind) -> Control& {
+        return form.add(std::string(layout::fieldControlName(sort, f)), f, kind, &root);
+    };
     for (const layout::FieldControls& r : layout::kFieldControls) {
-        Control& m = form.add("Hipoteka", r.field, Kind::Image, &root);
+        Control& m = add(FieldControl::MortgageMark, r.field, Kind::Image);
         place(m, r.mortgage);
         m.framed = true;
         m.stretch = true;
-        Control& o = form.add("Vlasnik", r.field, Kind::Image, &root);
+        Control& o = add(FieldControl::OwnerMark, r.field, Kind::Image);
         place(o, r.owner);
         o.framed = true;
         o.stretch = true;
@@ -274,10 +332,9 @@ void BuildWindow(Form& form) {
     }
     for (const layout::FieldControls& r : layout::kFieldControls) {
         // A country's click area is its flag, framed; the others are bare pictures.
-        const bool country = board::isCountry(r.field);
-        Control& c = form.add(country ? "Zastava" : "Nezastava", r.field, Kind::Image, &root);
+        Control& c = add(FieldControl::Area, r.field, Kind::Image);
         place(c, r.area);
-        c.framed = country;
+        c.framed = board::isCountry(r.field);
     }
     for (int t = 0; t < 4; ++t) {
         Control& tok = form.add("Igracx", t, token::kKind, &root);
@@ -287,7 +344,8 @@ void BuildWindow(Form& form) {
 
     for (const Row& r : kRows) {
         Control* parent = r.parent == F ? &root : &form.get(r.parent, r.parentIndex);
-        apply(form.add(std::string(r.name), r.index, r.kind, parent), r);
+        for (int i = r.index.first; i <= r.index.last; ++i)
+            apply(form.add(std::string(r.name), i, r.kind, parent), r);
     }
     // The name boxes hold the English names until the language switch writes them.
     for (int n = 1; n <= 4; ++n)
@@ -302,7 +360,7 @@ void BuildWindow(Form& form) {
     fill(Store::MortgageMark, 0, 1);
     fill(Store::RowBuildings, 1, 5);
     fill(Store::ColumnBuildings, 1, 5);
-    fill(Store::BoardArt, 0, 7);
+    fill(Store::BoardArt, 0, layout::kArtStores - 1);
     for (int piece = TitleLeft; piece <= TitleClose; ++piece)
         form.get(titlePieceName(piece)).setPicture({Store::Title, piece});
     for (int i = 0; i <= 1; ++i) {
@@ -321,8 +379,8 @@ void BuildWindow(Form& form) {
     }
     form.add("Timer1", -1, Kind::Timer, &root).setEnabled(false);
     for (const layout::FieldControls& r : layout::kFieldControls) {
-        if (!board::isCountry(r.field)) continue;
-        Control& s = form.add("Objekti", r.field, Kind::PictureBox, &root);
+        if (r.strip.width == 0) continue; // no country
+        Control& s = add(FieldControl::BuildingStrip, r.field, Kind::PictureBox);
         place(s, r.strip);
         s.setBackColor(kWhite);
     }

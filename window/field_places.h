@@ -1,13 +1,15 @@
-// field_places.h: where the window's controls of each ownable field lie: its click area (a
-// flag on a country), its owner and mortgage marks and its building strip. They belong to the
-// window's layout; the board only says which fields can be owned and which are countries, and
-// the table is checked against that when the program is compiled. The control table and the
-// artwork generator, which paints the flags' frames under them, read it.
+// field_places.h: the window's controls of each ownable field, their names and where they lie:
+// its click area (a flag on a country), its owner and mortgage marks and its building strip.
+// They belong to the window's layout; the board only says which fields can be owned and which
+// are countries, and the table is checked against that when the program is compiled. The
+// control table, the handles of the rules and the artwork generator, which paints the flags'
+// frames under them, read it.
 #pragma once
 
 #include "board/board_data.h"
 
 #include <iterator>
+#include <string_view>
 
 namespace vz::layout {
 
@@ -21,6 +23,27 @@ struct FieldControls {
     int field;
     Place area, owner, mortgage, strip;
 };
+
+// The sorts of a field's controls.
+enum class FieldControl { Area, OwnerMark, MortgageMark, BuildingStrip };
+
+// The name the window gives field f's control of a sort, or "" where the field has none: every
+// ownable field has a click area (a country's flag, elsewhere a bare picture) and owner and
+// mortgage marks, a country also a building strip.
+constexpr std::string_view fieldControlName(FieldControl sort, int f) {
+    if (!board::isOwnable(f)) return "";
+    switch (sort) {
+    case FieldControl::Area:
+        return board::isCountry(f) ? "Zastava" : "Nezastava";
+    case FieldControl::OwnerMark:
+        return "Vlasnik";
+    case FieldControl::MortgageMark:
+        return "Hipoteka";
+    case FieldControl::BuildingStrip:
+        return board::isCountry(f) ? "Objekti" : "";
+    }
+    return "";
+}
 
 // clang-format off
 inline constexpr FieldControls kFieldControls[] = {

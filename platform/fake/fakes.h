@@ -164,22 +164,7 @@ class FakeProcess : public Process {
 };
 
 // All fakes together, wired into one Platform.
-struct FakePlatform {
-    FakeClock clock;
-    FakePump pump{clock};
-    ScriptedRandom random;
-    MemorySettings settings;
-    FakeLocale locale;
-    FakeBrowser browser;
-    CountingBeeper beeper;
-    FakeScreen screen;
-    FakeWindow window;
-    FakeProcess process;
-
-    Platform platform() {
-        return Platform{&clock,   &pump,   &random, &settings, &locale,
-                        &browser, &beeper, &screen, &window,   &process};
-    }
-};
+using FakePlatform = Services<FakeClock, FakePump, ScriptedRandom, MemorySettings, FakeLocale, FakeBrowser,
+                              CountingBeeper, FakeScreen, FakeWindow, FakeProcess>;
 
 } // namespace vz::fake

@@ -118,22 +118,8 @@ class QtProcess : public Process {
     [[noreturn]] void exitNow(int code) override;
 };
 
-struct QtPlatform {
-    QtClock clock;
-    QtEventPump pump{clock};
-    StdRandom random;
-    QtSettings settings;
-    QtLocale locale;
-    QtBrowser browser;
-    QtBeeper beeper;
-    QtScreen screen;
-    QtWindow window;
-    QtProcess process;
-
-    Platform platform() {
-        return Platform{&clock,   &pump,   &random, &settings, &locale,
-                        &browser, &beeper, &screen, &window,   &process};
-    }
-};
+// The program's services, wired into one Platform.
+using QtPlatform = Services<QtClock, QtEventPump, StdRandom, QtSettings, QtLocale, QtBrowser, QtBeeper,
+                            QtScreen, QtWindow, QtProcess>;
 
 } // namespace vz::qt

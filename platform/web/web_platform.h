@@ -100,22 +100,8 @@ class WebProcess : public Process {
     [[noreturn]] void exitNow(int code) override;
 };
 
-struct WebPlatform {
-    WebClock clock;
-    WebEventPump pump{clock};
-    StdRandom random;
-    WebSettings settings;
-    WebLocale locale;
-    WebBrowser browser;
-    WebBeeper beeper;
-    WebScreen screen;
-    WebWindow window;
-    WebProcess process;
-
-    Platform platform() {
-        return Platform{&clock,   &pump,   &random, &settings, &locale,
-                        &browser, &beeper, &screen, &window,   &process};
-    }
-};
+// The page's services, wired into one Platform.
+using WebPlatform = Services<WebClock, WebEventPump, StdRandom, WebSettings, WebLocale, WebBrowser, WebBeeper,
+                             WebScreen, WebWindow, WebProcess>;
 
 } // namespace vz::web

@@ -13,18 +13,14 @@
 
 namespace vz::test {
 
+// The window's model as the program assembles it, on the fakes.
 class GameFixture : public ::testing::Test {
   protected:
     fake::FakePlatform fakes;
-    Form form;
-    std::unique_ptr<Vendaria> game;
+    GameModel model{fakes.platform()};
+    Form& form = model.form;
 
-    GameFixture() { BuildWindow(form); }
-
-    Vendaria& g() {
-        if (!game) game = std::make_unique<Vendaria>(form, fakes.platform());
-        return *game;
-    }
+    Vendaria& g() { return model.game; }
     Control& c(std::string_view name, int index = -1) { return form.get(name, index); }
     void click(std::string_view name, int index = -1) { form.click(c(name, index)); }
 

@@ -6,11 +6,11 @@
 // reported with its seed and the shortest list of events that reproduces it.
 #pragma once
 
+#include "game/game_model.h"
 #include "game/invariants.h"
 #include "game/vendaria.h"
 #include "lang/utf8.h"
 #include "platform/fake/fakes.h"
-#include "window/control_table.h"
 
 #include <algorithm>
 #include <cctype>
@@ -173,17 +173,16 @@ struct PlayEvent {
     }
 };
 
-// One program: the fakes, the window model and the rules, fresh for every replay.
+// One program: the fakes and the window's model as the program assembles it, fresh for every
+// replay.
 class PlayedGame {
   public:
     explicit PlayedGame(std::uint64_t seed) {
         fakes.random.state = seed * 2654435761ULL + 1;
-        BuildWindow(form);
-        game = std::make_unique<Vendaria>(form, fakes.platform());
         // The player checks the invariants itself after every event and, when they break,
         // reports the seed and the events that lead there rather than stopping the program.
-        game->assertInvariants = false;
-        game->StartUp();
+        game.assertInvariants = false;
+        game.StartUp();
     }
 
     // Applies one event. Returns false when the program ended (the close button).
@@ -232,19 +231,20 @@ class PlayedGame {
 
     // Empty when all is well; otherwise what is wrong.
     std::optional<std::string> problem() {
-        if (auto broken = CheckInvariants(*game)) return broken;
+        if (auto broken = CheckInvariants(game)) return broken;
         if (!canMoveOn()) return std::string("the game is stuck: no enabled control moves it on");
         return std::nullopt;
     }
 
     bool ended() {
-        Vendaria& v = *game;
+        Vendaria& v = game;
         return v.GameStarted == 1 && !form.get("Baci_kocke").visible() && !form.get("Slijedeci").visible();
     }
 
     fake::FakePlatform fakes;
-    Form form;
-    std::unique_ptr<Vendaria> game;
+    GameModel model{fakes.platform()};
+    Form& form = model.form;
+    Vendaria& game = model.game;
 
   private:
     bool usable(const char* name, int index = -1) {
@@ -253,7 +253,7 @@ class PlayedGame {
     }
 
     bool canMoveOn() {
-        Vendaria& v = *game;
+        Vendaria& v = game;
         if (v.GameStarted == 0) return usable("Pocetak");
         if (form.get("Timer1").interval() != 0) return true; // a walk is pending
         if (ended()) return true;                            // only New Game and Help are left
@@ -282,7 +282,7 @@ class EventSource {
     explicit EventSource(std::uint64_t seed) : rng_(seed) {}
 
     PlayEvent next(PlayedGame& g) {
-        Vendaria& v = *g.game;
+        Vendaria& v = g.game;
         if (v.GameStarted == 0) {
             step_ = 0;
             return setupEvent(pick(1000));
@@ -332,7 +332,7 @@ class EventSource {
 
     // The next step of a business a player is doing, or nothing when it is over.
     std::optional<PlayEvent> businessStep(PlayedGame& g) {
-        Vendaria& v = *g.game;
+        Vendaria& v = g.game;
         if (!g.form.get("Posao_podloga").visible()) return std::nullopt;
         switch (step_++) {
         case 1: {

@@ -75,7 +75,12 @@ const ControlText kControlTexts[] = {
     {"Prihvati_p", -1, Where::Caption, "OK", "OK"},
     {"zatvok", -1, Where::Caption, "OK", "OK"},
     {"Label1", -1, Where::Caption, "Vendaria ZUR HomePage", "Vendaria ZUR HomePage"},
+    // The transport fields' price and their rents for 1..4 of them, the utilities' price.
     {"Label2", 4, Where::Caption, "  200", "  200"},
+    {"Label2", 10, Where::Caption, "  25", "  25"},
+    {"Label2", 12, Where::Caption, "  50", "  50"},
+    {"Label2", 13, Where::Caption, "  100", "  100"},
+    {"Label2", 14, Where::Caption, "  200", "  200"},
     {"Label2", 15, Where::Caption, "  150", "  150"},
 };
 

@@ -2,6 +2,7 @@
 #include "game_fixture.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace vz::test {
 namespace {
@@ -52,59 +53,62 @@ TEST_F(GameSetup, ChoosingThePlayerCountShowsThatManyNameBoxes) {
     }
 }
 
-TEST_F(GameSetup, StartOfPlayDealsTheCapitalAndShowsThePlayingControls) {
-    for (auto [players, capital] : {std::pair{2, 3500}, {3, 3000}, {4, 2500}}) {
-        SCOPED_TRACE(players);
-        startGame(players);
-        Vendaria& v = g();
-        for (int p = 1; p <= 4; ++p) {
-            bool in = p <= players;
-            EXPECT_EQ(c("Picture1", p).visible(), in);
-            EXPECT_EQ(c("Igracx", p - 1).visible(), in);
-            if (!in) continue;
-            EXPECT_EQ(v.Cash[p], capital);
-            EXPECT_EQ(v.Capital[p], capital);
-            EXPECT_EQ(c("Picture1", p).get(player_panel::kCapitalText), " " + std::to_string(capital));
-            EXPECT_EQ(c("Picture1", p).get(player_panel::kJailText), "");
-            EXPECT_FALSE(c("Picture1", p).enabled()); // no menu before the first walk
-            EXPECT_EQ(v.Position[p], 1);
-        }
-        EXPECT_FALSE(c("Picture3").visible());
-        EXPECT_FALSE(c("Picture6").visible());
-        EXPECT_TRUE(c("zatvok").visible());
-        for (const char* shown : {"Picture2", "novaigra", "pomocic", "Baci_kocke", "Poruke"})
-            EXPECT_TRUE(c(shown).visible()) << shown;
-        EXPECT_FALSE(c("Slijedeci").visible());
-        EXPECT_EQ(c("Picture2").get(dice_panel::kCurrentName), " Player 1");
-        EXPECT_EQ(c("Picture2").picture(), (Picture{Store::Token, 1}));
-        EXPECT_EQ(v.GameStarted, 1);
-        EXPECT_EQ(v.CurrentPlayer, 1);
-        EXPECT_EQ(message(), " Roll the dices to start a game!");
-        // A fresh program for the next count.
-        game.reset();
-        fakes.window.isShown = false;
+// Each count of players, with the capital each of them starts with, in a program of its own.
+class StartOfPlay : public GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StartOfPlay, DealsTheCapitalAndShowsThePlayingControls) {
+    const auto [players, capital] = GetParam();
+    startGame(players);
+    Vendaria& v = g();
+    for (int p = 1; p <= 4; ++p) {
+        bool in = p <= players;
+        EXPECT_EQ(c("Picture1", p).visible(), in);
+        EXPECT_EQ(c("Igracx", p - 1).visible(), in);
+        if (!in) continue;
+        EXPECT_EQ(v.Cash[p], capital);
+        EXPECT_EQ(v.Capital[p], capital);
+        EXPECT_EQ(c("Picture1", p).get(player_panel::kCapitalText), " " + std::to_string(capital));
+        EXPECT_EQ(c("Picture1", p).get(player_panel::kJailText), "");
+        EXPECT_FALSE(c("Picture1", p).enabled()); // no menu before the first walk
+        EXPECT_EQ(v.Position[p], 1);
+    }
+    EXPECT_FALSE(c("Picture3").visible());
+    EXPECT_FALSE(c("Picture6").visible());
+    EXPECT_TRUE(c("zatvok").visible());
+    for (const char* shown : {"Picture2", "novaigra", "pomocic", "Baci_kocke", "Poruke"})
+        EXPECT_TRUE(c(shown).visible()) << shown;
+    EXPECT_FALSE(c("Slijedeci").visible());
+    EXPECT_EQ(c("Picture2").get(dice_panel::kCurrentName), " Player 1");
+    EXPECT_EQ(c("Picture2").picture(), (Picture{Store::Token, 1}));
+    EXPECT_EQ(v.GameStarted, 1);
+    EXPECT_EQ(v.CurrentPlayer, 1);
+    EXPECT_EQ(message(), " Roll the dices to start a game!");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerCounts, StartOfPlay,
+                         ::testing::Values(std::pair{2, 3500}, std::pair{3, 3000}, std::pair{4, 2500}));
+
+// What the random source draws for the shuffles, in a program of its own for each.
+class Shuffle : public GameFixture, public ::testing::WithParamInterface<double> {};
+
+TEST_P(Shuffle, BothDecksArePermutationsWhateverTheRandomSourceDraws) {
+    const double r = GetParam();
+    startUp();
+    for (int i = 0; i < 28; ++i)
+        fakes.random.script.push_back(r < 0 ? i / 28.0 : r);
+    click("Pocetak");
+    for (const auto* deck : {&g().DeckA, &g().DeckB}) {
+        std::array<int, 14> cards{};
+        std::copy(deck->begin() + 1, deck->end(), cards.begin());
+        std::sort(cards.begin(), cards.end());
+        for (int k = 0; k < 14; ++k)
+            EXPECT_EQ(cards[k], k + 1);
     }
 }
 
-TEST_F(GameSetup, BothDecksArePermutationsWhateverTheRandomSourceDraws) {
-    // All draws equal (the worst case for collisions), all just below 1, and ordinary ones.
-    for (double r : {0.0, 0.999999, 0.5, -1.0}) {
-        SCOPED_TRACE(r);
-        startUp();
-        for (int i = 0; i < 28; ++i)
-            fakes.random.script.push_back(r < 0 ? i / 28.0 : r);
-        click("Pocetak");
-        for (const auto* deck : {&g().DeckA, &g().DeckB}) {
-            std::array<int, 14> cards{};
-            std::copy(deck->begin() + 1, deck->end(), cards.begin());
-            std::sort(cards.begin(), cards.end());
-            for (int k = 0; k < 14; ++k)
-                EXPECT_EQ(cards[k], k + 1);
-        }
-        game.reset();
-        fakes.window.isShown = false;
-    }
-}
+// All draws equal (the worst case for collisions), all just below 1, ordinary ones, and -1 for
+// draws that climb from 0 in steps of 1/28.
+INSTANTIATE_TEST_SUITE_P(Draws, Shuffle, ::testing::Values(0.0, 0.999999, 0.5, -1.0));
 
 TEST_F(GameSetup, PanelNamesAreTrimmedWithOneLeadingBlankOrDefaulted) {
     startUp();
@@ -135,44 +139,52 @@ TEST_F(GameSetup, NameBoxesTakeEightCharactersNotBytes) {
     EXPECT_EQ(box.text(), "ŠŠŠŠŠŠŠŠ");
 }
 
-TEST_F(GameSetup, APastedNameLosesItsControlCharactersBeforeTheCut) {
-    struct Case {
-        const char* what;
-        std::string pasted;
-        std::string box;   // what the name box keeps
-        std::string panel; // the name on the player panel
-    };
-    const Case cases[] = {
-        {"three lines", "12\n34\n56", "123456", " 123456"},
-        {"line breaks of every kind", "A\r\nB\rC\u2028D\u2029E\u0085F", "ABCDEF", " ABCDEF"},
-        {"the cut counts what remains", "Ana\r\nMarija", "AnaMarij", " AnaMarij"},
-        {"tabs, escape and delete", "\tAna\x1b[1m\x7f", "Ana[1m", " Ana[1m"},
-        {"C1 controls", "Bo\u0080\u009fb", "Bob", " Bob"},
-        {"a zero byte", std::string("Iv\0an", 5), "Ivan", " Ivan"},
-        {"Croatian letters stay", "\nĐurđica\n", "Đurđica", " Đurđica"},
-        {"blanks stay", "Ana Marija", "Ana Mari", " Ana Mari"},
-        {"nothing but breaks", "\n\r\n", "", " Player 1"},
-        {"a right-to-left override", "\u202EAna", "Ana", " Ana"},
-        {"every embedding, override and isolate", "\u202AA\u202Bn\u202Ca\u202D\u2066B\u2067o\u2068b\u2069",
-         "AnaBob", " AnaBob"},
-        {"the direction marks, before the cut", "\u200E\u200F\u061CIvana\u200F\u200E\u061CMaria", "IvanaMar",
-         " IvanaMar"},
-        {"right-to-left letters stay", "\u202Bשלום\u202C", "שלום", " שלום"},
-        {"a joiner is no control", "Ana\u200D", "Ana\u200D", " Ana\u200D"},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        startUp();
-        Control& box = c("Ime_ID", 1);
-        form.gotFocus(box);
-        form.typeText(box, k.pasted);
-        EXPECT_EQ(box.text(), k.box);
-        click("Pocetak");
-        EXPECT_EQ(c("Picture1", 1).get(player_panel::kPlayerName), k.panel);
-        game.reset();
-        fakes.window.isShown = false;
-    }
+struct PastedName {
+    const char* what;
+    std::string pasted;
+    std::string box;   // what the name box keeps
+    std::string panel; // the name on the player panel
+};
+
+const PastedName kPastedNames[] = {
+    {"three lines", "12\n34\n56", "123456", " 123456"},
+    {"line breaks of every kind", "A\r\nB\rC\u2028D\u2029E\u0085F", "ABCDEF", " ABCDEF"},
+    {"the cut counts what remains", "Ana\r\nMarija", "AnaMarij", " AnaMarij"},
+    {"tabs, escape and delete", "\tAna\x1b[1m\x7f", "Ana[1m", " Ana[1m"},
+    {"C1 controls", "Bo\u0080\u009fb", "Bob", " Bob"},
+    {"a zero byte", std::string("Iv\0an", 5), "Ivan", " Ivan"},
+    {"Croatian letters stay", "\nĐurđica\n", "Đurđica", " Đurđica"},
+    {"blanks stay", "Ana Marija", "Ana Mari", " Ana Mari"},
+    {"nothing but breaks", "\n\r\n", "", " Player 1"},
+    {"a right-to-left override", "\u202EAna", "Ana", " Ana"},
+    {"every embedding, override and isolate", "\u202AA\u202Bn\u202Ca\u202D\u2066B\u2067o\u2068b\u2069",
+     "AnaBob", " AnaBob"},
+    {"the direction marks, before the cut", "\u200E\u200F\u061CIvana\u200F\u200E\u061CMaria", "IvanaMar",
+     " IvanaMar"},
+    {"right-to-left letters stay", "\u202Bשלום\u202C", "שלום", " שלום"},
+    {"a joiner is no control", "Ana\u200D", "Ana\u200D", " Ana\u200D"},
+};
+
+// A case is named by what it shows, in the test's name too.
+void PrintTo(const PastedName& k, std::ostream* out) {
+    *out << k.what;
 }
+
+// Each pasted name in a program of its own.
+class NamePaste : public GameFixture, public ::testing::WithParamInterface<PastedName> {};
+
+TEST_P(NamePaste, APastedNameLosesItsControlCharactersBeforeTheCut) {
+    const PastedName& k = GetParam();
+    startUp();
+    Control& box = c("Ime_ID", 1);
+    form.gotFocus(box);
+    form.typeText(box, k.pasted);
+    EXPECT_EQ(box.text(), k.box);
+    click("Pocetak");
+    EXPECT_EQ(c("Picture1", 1).get(player_panel::kPlayerName), k.panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NamePaste, ::testing::ValuesIn(kPastedNames));
 
 TEST_F(GameSetup, NameEditStateFollowsFocusThenChange) {
     startUp();

@@ -74,14 +74,14 @@ TEST(RandomPlay, AFailureShrinksToTheEventsThatMatter) {
         PlayEvent e = source.next(g);
         events.push_back(e);
         g.apply(e);
-        shown = g.game->MenuPlayer == 2 && g.form.get("Posao_podloga").visible();
+        shown = g.game.MenuPlayer == 2 && g.form.get("Posao_podloga").visible();
     }
     ASSERT_TRUE(shown);
     auto fails = [](const std::vector<PlayEvent>& list) {
         PlayedGame h(7);
         for (const PlayEvent& e : list)
             h.apply(e);
-        return h.game->MenuPlayer == 2 && h.form.get("Posao_podloga").visible();
+        return h.game.MenuPlayer == 2 && h.form.get("Posao_podloga").visible();
     };
     ASSERT_TRUE(fails(events));
     std::vector<PlayEvent> list = shorten(events, fails);

@@ -66,11 +66,11 @@ TEST(RandomPlay, RecordsItsGames) {
             std::fprintf(out.get(), "> %s\n", e.describe().c_str());
             running = g.apply(e);
             if (running && g.ended() && source.next(g).type == PlayEvent::Tick) {
-                writeState(out.get(), *g.game);
+                writeState(out.get(), g.game);
                 g.apply({PlayEvent::Click, "novaigra"});
             }
         }
-        writeState(out.get(), *g.game);
+        writeState(out.get(), g.game);
         g.form.removeObserver(&trace);
     }
 }

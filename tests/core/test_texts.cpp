@@ -49,7 +49,6 @@ TEST(Texts, FixedTextsInBothLanguages) {
         {Txt::TipMenu, "Player's menu", "Igračev meni"},
         {Txt::CapUtilityRule, "Rent for a current or water 20, for both 100!",
          "Renta za struju ili vodu 20, a za oboje 100!"},
-        {Txt::TransportRentThree, "  100", "  100"},
         {Txt::TitleBy, "Vendaria ZUR v5.26  by ", "Vendaria ZUR v5.26  by "},
     };
     for (const auto& c : cases) {

@@ -138,7 +138,7 @@ TEST_F(WindowHandling, TitleStripDragMovesTheWindowByTheMouseDistance) {
         };
         fakes.window.mouse = {l0 + onFormX + 300, t0 + onFormY + 60};
         form.mouseDown(strip, MouseButton::Left, 300, 60);
-        EXPECT_TRUE(g().Dragging);
+        EXPECT_TRUE(g().titleStrip.Dragging);
         // Three movements made back to back, all while the window still stood at the press.
         const double quick[][2] = {{150, 100}, {300, 130}, {-700, 40}}; // the last far outside the strip
         for (const auto& d : quick) {
@@ -149,7 +149,7 @@ TEST_F(WindowHandling, TitleStripDragMovesTheWindowByTheMouseDistance) {
         // A slow one, made after the window had followed.
         move(-1000, 30, fakes.window.l, fakes.window.t);
         form.mouseUp(strip, MouseButton::Left, 0, 0);
-        EXPECT_FALSE(g().Dragging);
+        EXPECT_FALSE(g().titleStrip.Dragging);
         EXPECT_DOUBLE_EQ(fakes.window.l, l0 - 1000);
         EXPECT_DOUBLE_EQ(fakes.window.t, t0 + 30);
         move(900, 900, fakes.window.l, fakes.window.t); // no drag after the release
@@ -162,7 +162,7 @@ TEST_F(WindowHandling, TitleStripDragMovesTheWindowByTheMouseDistance) {
     form.mouseDown(c("ul"), MouseButton::Left, 10, 10);
     fakes.window.mouse = {l0 + 5000, 5000};
     form.mouseMove(c("Heading", 1), MouseButton::Right, 500, 500);
-    EXPECT_FALSE(g().Dragging);
+    EXPECT_FALSE(g().titleStrip.Dragging);
     EXPECT_DOUBLE_EQ(fakes.window.l, l0);
 }
 
@@ -175,7 +175,7 @@ TEST_F(WindowHandling, AReleaseOfAnyButtonEndsTheDrag) {
             form.mouseDown(strip, MouseButton::Left, 300, 60);
             form.mouseDown(strip, other, 320, 60); // a click of another button in the middle of the drag
             form.mouseUp(strip, other, 320, 60);
-            EXPECT_FALSE(g().Dragging);
+            EXPECT_FALSE(g().titleStrip.Dragging);
             // The left button is still held, but the window no longer follows it.
             const double l = fakes.window.l, t = fakes.window.t;
             fakes.window.mouse = {l + 900, t + 300};

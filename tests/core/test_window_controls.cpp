@@ -1,6 +1,7 @@
 // The rules reach the window's controls through names looked up once, when the game is
 // built: a window that lacks one of them is refused then, not at the first click that
 // needs it.
+#include "game/game_model.h"
 #include "game/vendaria.h"
 #include "platform/fake/fakes.h"
 #include "window/control_table.h"
@@ -42,9 +43,8 @@ TEST(WindowControls, AWindowWithoutAControlTheRulesUseIsRefusedWhenTheGameIsBuil
 
 TEST(WindowControls, TheFullWindowBuildsAndEachFieldHasTheControlsOfItsKind) {
     fake::FakePlatform fakes;
-    Form form;
-    BuildWindow(form);
-    Vendaria v(form, fakes.platform());
+    GameModel model(fakes.platform());
+    const Vendaria& v = model.game;
     for (int f = 1; f <= kFields; ++f) {
         SCOPED_TRACE(f);
         const bool ownable = board::isOwnable(f), country = board::isCountry(f);

@@ -116,7 +116,7 @@ TEST_F(MirrorTest, TitleStripDragAndTheLanguageList) {
     fakes.window.mouse = {5000 + 30 * 15, 3000 + 20 * 15};
     QApplication::sendEvent(strip, &move);
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(50, 30));
-    EXPECT_FALSE(game().Dragging);
+    EXPECT_FALSE(game().titleStrip.Dragging);
     EXPECT_DOUBLE_EQ(fakes.window.l, 2407.5 + 30 * 15);
     EXPECT_DOUBLE_EQ(fakes.window.t, 97.5 + 20 * 15);
 
@@ -155,7 +155,7 @@ TEST(QtWindowDrag, FollowsThePointerOnTheDesktopWhateverThePlaceOnTheStripSays) 
     QMouseEvent release(QEvent::MouseButtonRelease, grab, grabOnDesktop, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(strip, &release);
-    EXPECT_FALSE(window.game.Dragging);
+    EXPECT_FALSE(window.game.titleStrip.Dragging);
     EXPECT_EQ(top->pos(), start + QPoint(150, -20));
 }
 
@@ -206,10 +206,10 @@ TEST_F(MirrorTest, AFullBoxTakesNoMoreLetters) {
 TEST_F(MirrorTest, ARightClickDuringATitleStripDragEndsIt) {
     QWidget* strip = w("um");
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(20, 10));
-    ASSERT_TRUE(game().Dragging);
+    ASSERT_TRUE(game().titleStrip.Dragging);
     QTest::mousePress(strip, Qt::RightButton, {}, QPoint(22, 10));
     QTest::mouseRelease(strip, Qt::RightButton, {}, QPoint(22, 10));
-    EXPECT_FALSE(game().Dragging);
+    EXPECT_FALSE(game().titleStrip.Dragging);
     const double left = fakes.window.l;
     QMouseEvent move(QEvent::MouseMove, QPointF(80, 30), strip->mapToGlobal(QPointF(80, 30)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);

@@ -8,14 +8,17 @@
 // Geometry is in window pixels at 1x (15 twips to a pixel). What kind each field is, its colour
 // group, price and tax, and the marks, building strips and click areas of the ownable fields (in
 // twips) come from the game's own tables (board/board_data.h, window/field_places.h), the
-// names of the ownable fields from the game's texts (lang/texts.h); the field borders are chosen
-// so that every mark lies inside its own field.
+// names of the ownable fields from the game's texts (lang/texts.h), and where the strips and the
+// Croatian labels lie from the game's table of the artwork's places (window/board_art.h); the
+// field borders are chosen so that every mark lies inside its own field.
 #include "board.h"
 
 #include "canvas.h"
 
 #include "lang/texts.h"
 #include "platform/twips.h"
+#include "ui/control.h"
+#include "window/board_art.h"
 #include "window/field_places.h"
 
 #include <QFontMetricsF>
@@ -29,8 +32,9 @@ namespace artgen {
 
 namespace {
 
-// Key colour of the label stores: pixels of exactly this colour are left out when copied.
-const QColor kKey(64, 0, 0);
+// Key colour of the label stores, the game's own: pixels of exactly this colour are left out
+// when copied.
+const QColor kKey(vz::kOverlayKey.r, vz::kOverlayKey.g, vz::kOverlayKey.b);
 
 const QColor kLine(40, 40, 44);
 const QColor kBase(251, 249, 240); // the printed board between the bands
@@ -627,8 +631,10 @@ std::vector<QRect> labelRects() {
     return rects;
 }
 
-// The names of the right column, copied whole (dio_7): the Croatian strip shown over them.
-const QRect kRightColumnLabels(689, 77, 13, 548);
+// Where a piece of the artwork lies on the window (1x pixels), as the game paints it.
+QRect placeOf(const layout::ArtPiece& a) {
+    return QRect(a.left, a.top, a.width, a.height);
+}
 
 QImage crop(const QImage& ring, const QRect& r, int scale) {
     return ring.copy(px(r.x(), r.y(), r.width(), r.height(), scale));
@@ -652,7 +658,8 @@ QImage labelStore(const QImage& croatian, const QRect& area, int storeHeight, in
         const QRect s = px(part.x() - area.x(), part.y() - area.y(), part.width(), part.height(), scale);
         for (int y = s.top(); y <= s.bottom(); ++y)
             for (int x = s.left(); x <= s.right(); ++x)
-                if (store.pixelColor(x, y) == kKey) store.setPixelColor(x, y, QColor(65, 0, 0));
+                if (store.pixelColor(x, y) == kKey)
+                    store.setPixelColor(x, y, QColor(kKey.red() + 1, kKey.green(), kKey.blue()));
     }
     return store;
 }
@@ -663,14 +670,12 @@ BoardArt makeBoardArt(int scale) {
     const QImage en = paintRing(Language::English, scale);
     const QImage hr = paintRing(Language::Croatian, scale);
     BoardArt art;
-    art.dio[0] = crop(en, QRect(1, 1, 702, 75), scale);
-    art.dio[1] = crop(en, QRect(1, 77, 75, 548), scale);
-    art.dio[2] = crop(en, QRect(1, 627, 702, 75), scale);
-    art.dio[3] = crop(en, QRect(627, 77, 75, 548), scale);
-    art.dio[4] = labelStore(hr, QRect(1, 1, 702, 75), 75, scale);
-    art.dio[5] = labelStore(hr, QRect(1, 77, 24, 488), 488, scale);
-    art.dio[6] = labelStore(hr, QRect(1, 672, 702, 29), 30, scale);
-    art.dio[7] = crop(hr, kRightColumnLabels, scale);
+    // The strips from the English board; the Croatian pieces show the Croatian board where the
+    // game lays them over the strips.
+    for (const layout::ArtPiece& a : layout::kBoardArt)
+        art.dio[a.store] = a.keyed      ? labelStore(hr, placeOf(a), a.storeHeight, scale)
+                           : a.croatian ? crop(hr, placeOf(a), scale)
+                                        : crop(en, placeOf(a), scale);
     return art;
 }
 
@@ -686,17 +691,15 @@ void copyKeyed(QImage& target, const QImage& source, QPoint at, QSize size) {
 
 QImage composeWindow(const BoardArt& art, Language language, int s) {
     QImage win = newOpaque(kWindow * s, kWindow * s, QColor(224, 224, 224));
-    QPainter p(&win);
-    p.drawImage(QPoint(1, 1) * s, art.dio[0]);
-    p.drawImage(QPoint(1, 627) * s, art.dio[2]);
-    p.drawImage(QPoint(1, 77) * s, art.dio[1]);
-    p.drawImage(QPoint(627, 77) * s, art.dio[3]);
-    if (language == Language::Croatian) p.drawImage(QPoint(689, 77) * s, art.dio[7]);
-    p.end();
-    if (language == Language::Croatian) {
-        copyKeyed(win, art.dio[6], QPoint(1, 672) * s, QSize(702, 29) * s);
-        copyKeyed(win, art.dio[5], QPoint(1, 77) * s, QSize(24, 488) * s);
-        copyKeyed(win, art.dio[4], QPoint(1, 1) * s, QSize(702, 75) * s);
+    for (const layout::ArtPiece& a : layout::kBoardArt) {
+        if (a.croatian && language != Language::Croatian) continue;
+        const QRect r = placeOf(a);
+        if (a.keyed) {
+            copyKeyed(win, art.dio[a.store], r.topLeft() * s, r.size() * s);
+        } else {
+            QPainter p(&win);
+            p.drawImage(r.topLeft() * s, art.dio[a.store]);
+        }
     }
     return win;
 }
@@ -705,7 +708,8 @@ QStringList uncoveredDifferences(int scale) {
     const QImage en = paintRing(Language::English, scale);
     const QImage hr = paintRing(Language::Croatian, scale);
     std::vector<QRect> covered = labelRects();
-    covered.push_back(kRightColumnLabels);
+    for (const layout::ArtPiece& a : layout::kBoardArt)
+        if (a.croatian && !a.keyed) covered.push_back(placeOf(a)); // copied whole
     QStringList out;
     for (int y = 0; y < en.height(); ++y)
         for (int x = 0; x < en.width(); ++x) {

@@ -9,6 +9,8 @@
 #include "canvas.h"
 #include "pieces.h"
 
+#include "lang/version.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -53,7 +55,7 @@ QImage previewWith(const QImage& window, const std::vector<NamedImage>& pieces, 
     p.drawImage(QPoint(cx + 457, cy + 3) * scale, find("title_clos"));
     p.setPen(Qt::white);
     p.setFont(tahoma(13 * scale, true));
-    p.drawText(QPoint(cx + 73, cy + 17) * scale, "Vendaria ZUR v5.26");
+    p.drawText(QPoint(cx + 73, cy + 17) * scale, "Vendaria ZUR v" VZ_VERSION);
     // dice, tokens, marks, buildings and a button
     for (int i = 1; i <= 6; ++i)
         p.drawImage(QPoint(cx + 20 + 30 * i, cy + 60) * scale, find(QString("zuta_kocka_%1").arg(i)));

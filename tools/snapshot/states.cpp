@@ -3,6 +3,8 @@
 // players' clicks.
 #include "tools/snapshot/states.h"
 
+#include "window/field_places.h"
+
 namespace vz::snapshot {
 
 Platform inLanguage(fake::FakePlatform& fakes, int language) {
@@ -48,10 +50,12 @@ void showDice(Scene& s, int a, int b) {
     dice.set(dice_panel::kSecondDiePicture, s.c("Zuta_kocka", b).picture());
 }
 
-void setCapital(Scene& s, int p, long long v) {
-    s.g().Capital[p] = v;
-    s.g().Cash[p] = v;
-    s.g().ShowCapital(p);
+// Player p's capital becomes `capital`, paid out in cash as the game pays, the capital recounted
+// and shown by the game. A capital below zero, which play itself never reaches, shows how the
+// panels write a negative amount.
+void setCapital(Scene& s, int p, long long capital) {
+    Vendaria& g = s.g();
+    g.Credit(p, capital - Worth(g, p));
 }
 
 // A game of four players some rounds in: fields of every kind owned, some mortgaged,
@@ -108,7 +112,7 @@ void showFieldInfo(Scene& s, int f) {
 // Player p's menu with field f chosen, as the player's clicks open it.
 void openMenu(Scene& s, int p, int f) {
     s.form.click(s.c("Picture1", p));
-    s.form.click(s.c(board::isCountry(f) ? "Zastava" : "Nezastava", f));
+    s.form.click(s.c(layout::fieldControlName(layout::FieldControl::Area, f), f));
 }
 
 const std::vector<State> kStates = {

@@ -1,5 +1,5 @@
 // window_controls.cpp: looking the window's controls up once.
-#include "game/window_controls.h"
+#include "window/window_controls.h"
 
 namespace vz {
 
@@ -16,31 +16,15 @@ bool ControlFamily::contains(const Control& c) const {
            controls_[static_cast<std::size_t>(at)] == &c;
 }
 
-FieldControlFamily::FieldControlFamily(Form& form, std::string_view (*nameOf)(int field)) {
+FieldControlFamily::FieldControlFamily(Form& form, layout::FieldControl sort) {
     for (int f = 1; f <= kFields; ++f)
-        if (std::string_view name = nameOf(f); !name.empty()) controls_[f] = &form.get(name, f);
+        if (std::string_view name = layout::fieldControlName(sort, f); !name.empty())
+            controls_[f] = &form.get(name, f);
 }
 
 bool FieldControlFamily::contains(const Control& c) const {
     const int f = c.index();
     return f >= 1 && f <= kFields && controls_[f] == &c;
-}
-
-std::string_view WindowControls::nameOfFieldArea(int f) {
-    if (board::isCountry(f)) return "Zastava"; // a flag
-    return board::isOwnable(f) ? "Nezastava" : "";
-}
-
-std::string_view WindowControls::nameOfOwnerMark(int f) {
-    return board::isOwnable(f) ? "Vlasnik" : "";
-}
-
-std::string_view WindowControls::nameOfMortgageMark(int f) {
-    return board::isOwnable(f) ? "Hipoteka" : "";
-}
-
-std::string_view WindowControls::nameOfBuildingStrip(int f) {
-    return board::isCountry(f) ? "Objekti" : "";
 }
 
 } // namespace vz

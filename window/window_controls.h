@@ -10,11 +10,13 @@
 #include "controls/dice_panel.h"
 #include "controls/player_panel.h"
 #include "controls/skin_button.h"
-#include "game/business.h"
 #include "ui/control.h"
+#include "window/board_art.h"
+#include "window/field_places.h"
 #include "window/picture_stores.h"
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vz {
@@ -31,6 +33,11 @@ class ControlFamily {
     Control& operator()(int number) const {
         return *controls_.at(static_cast<std::size_t>(number - firstNumber_));
     }
+    // The numbers may be those of an enumeration (the businesses of the menu).
+    template <class Number>
+    requires std::is_enum_v<Number> Control& operator()(Number n) const {
+        return (*this)(static_cast<int>(n));
+    }
     bool contains(const Control& c) const;
 
   private:
@@ -39,19 +46,11 @@ class ControlFamily {
     int firstNumber_;
 };
 
-// The option buttons of the player's menu, one for each business.
-class BusinessOptions : public ControlFamily {
-  public:
-    explicit BusinessOptions(Form& form) : ControlFamily(form, "Posao_op", 1, 6) {}
-    Control& operator()(Business b) const { return ControlFamily::operator()(static_cast<int>(b)); }
-};
-
-// The controls of one name over the fields of the board, indexed by field number. A field
+// The controls of one sort over the fields of the board, indexed by field number. A field
 // without such a control (one that cannot be owned, or no country) has none: nullptr.
 class FieldControlFamily {
   public:
-    // nameOf(f) is the control's name on field f, empty where the field has none.
-    FieldControlFamily(Form& form, std::string_view (*nameOf)(int field));
+    FieldControlFamily(Form& form, layout::FieldControl sort);
 
     Control* operator()(int field) const { return controls_.at(static_cast<std::size_t>(field)); }
     bool contains(const Control& c) const;
@@ -87,17 +86,18 @@ struct WindowControls {
     ControlFamily dieFace{form_, "Zuta_kocka", 1, 6}; // hidden stores of the die faces 1..6
 
     // ---- the board ----
-    ControlFamily playerPanel{form_, "Picture1", 1, 4};   // a player's name, capital and jail mark
-    ControlFamily token{form_, "Igracx", 0, 3, 1};        // token(p) is Igracx(p - 1)
-    FieldControlFamily fieldArea{form_, nameOfFieldArea}; // a click chooses the field: Zastava or Nezastava
-    FieldControlFamily ownerMark{form_, nameOfOwnerMark}; // Vlasnik
-    FieldControlFamily mortgageMark{form_, nameOfMortgageMark};     // Hipoteka
-    FieldControlFamily buildingStrip{form_, nameOfBuildingStrip};   // Objekti: houses and hotels of a country
-    ControlFamily ownerPictures{form_, "Vlasnik_im", 0, 4};         // hidden stores: nobody, players 1..4
-    ControlFamily mortgagePictures{form_, "Hipot_im", 0, 1};        // hidden stores: none, mortgaged
-    ControlFamily rowBuildingPictures{form_, "Objekti_h", 0, 5};    // hidden stores, top and bottom rows
-    ControlFamily columnBuildingPictures{form_, "Objekti_v", 0, 5}; // hidden stores, side columns
-    ControlFamily boardArt{form_, "Dio", 0, 7};                     // hidden stores of the board artwork
+    ControlFamily playerPanel{form_, "Picture1", 1, 4};              // a player's name, capital and jail mark
+    ControlFamily token{form_, "Igracx", 0, 3, 1};                   // token(p) is Igracx(p - 1)
+    FieldControlFamily fieldArea{form_, layout::FieldControl::Area}; // a click chooses the field
+    FieldControlFamily ownerMark{form_, layout::FieldControl::OwnerMark};
+    FieldControlFamily mortgageMark{form_, layout::FieldControl::MortgageMark};
+    FieldControlFamily buildingStrip{form_,
+                                     layout::FieldControl::BuildingStrip}; // a country's houses and hotel
+    ControlFamily ownerPictures{form_, "Vlasnik_im", 0, 4};          // hidden stores: nobody, players 1..4
+    ControlFamily mortgagePictures{form_, "Hipot_im", 0, 1};         // hidden stores: none, mortgaged
+    ControlFamily rowBuildingPictures{form_, "Objekti_h", 0, 5};     // hidden stores, top and bottom rows
+    ControlFamily columnBuildingPictures{form_, "Objekti_v", 0, 5};  // hidden stores, side columns
+    ControlFamily boardArt{form_, "Dio", 0, layout::kArtStores - 1}; // hidden stores of the board artwork
     Control& walkTimer = get("Timer1"); // ticks a walk; its interval is not 0 while a walk is pending
 
     // ---- the setup panel ----
@@ -130,7 +130,7 @@ struct WindowControls {
     Control& menuDebt = get("Dug_l");
     Control& businessFrame = get("Frame5");
     Control& onTheFieldLabel = get("Label13");
-    BusinessOptions businessOption{form_};
+    ControlFamily businessOption{form_, "Posao_op", 1, 6}; // by Business, in its order
     Control& amountBox = get("Cifra");
     Control& acceptButton = get("Prihvati_p");
 
@@ -169,12 +169,6 @@ struct WindowControls {
     Control& utilityOwner = get("Vlasnik_VS");
     Control& utilityMortgage = get("Hipoteka_VS");
     Control& utilityRule = get("Label11");
-
-  private:
-    static std::string_view nameOfFieldArea(int f);
-    static std::string_view nameOfOwnerMark(int f);
-    static std::string_view nameOfMortgageMark(int f);
-    static std::string_view nameOfBuildingStrip(int f);
 };
 
 } // namespace vz
