@@ -2,7 +2,8 @@
 """Prints the game's figures side by side with a minimal Qt Widgets window built the same
 way: start-up time to the first shown window, resident memory, processor use while idle,
 the token walk (processor share, median and 99th-percentile step) and the random player's
-speed. Run through bench/figures, which builds what it needs and starts an X server."""
+speed. Run through bench/figures, which builds what it needs and starts an X server. The
+page's figures (bench/web_figures) borrow its measure of start-up."""
 
 import os
 import resource
@@ -12,9 +13,6 @@ import sys
 import tempfile
 import time
 
-BUILD = sys.argv[1]
-GAME = os.path.join(BUILD, "vendaria")
-MINIMAL = os.path.join(BUILD, "bench", "minimal_window")
 RUNS = 15
 CONFIG = tempfile.TemporaryDirectory()
 ENV = dict(os.environ, XDG_CONFIG_HOME=CONFIG.name, QT_QPA_PLATFORM="xcb")
@@ -60,22 +58,35 @@ def run_lines(cmd, env=None):
     return out.stdout
 
 
-def main():
+def programs(build):
+    return os.path.join(build, "vendaria"), os.path.join(build, "bench", "minimal_window")
+
+
+def start_ups(build, runs=RUNS):
+    """The medians of `runs` start-ups of the game and of the minimal window, taken in turn:
+    seconds to the first painted window and the resident memory then, in KiB."""
+    game, minimal = programs(build)
     game_times, game_mem, min_times, min_mem = [], [], [], []
-    for _ in range(RUNS):
-        t, m = start_up(MINIMAL)
+    for _ in range(runs):
+        t, m = start_up(minimal)
         min_times.append(t)
         min_mem.append(m)
-        t, m = start_up(GAME)
+        t, m = start_up(game)
         game_times.append(t)
         game_mem.append(m)
-    g_t, m_t = statistics.median(game_times), statistics.median(min_times)
-    g_m, m_m = statistics.median(game_mem), statistics.median(min_mem)
-    game_idle = idle_cpu(GAME)
-    min_idle = idle_cpu(MINIMAL)
+    return (statistics.median(game_times), statistics.median(game_mem), statistics.median(min_times),
+            statistics.median(min_mem))
 
-    walk = run_lines([os.path.join(BUILD, "bench", "walk_bench")], dict(ENV, QT_QPA_PLATFORM="offscreen"))
-    play = run_lines([os.path.join(BUILD, "bench", "random_play_bench"), "50", "5000"])
+
+def main():
+    build = sys.argv[1]
+    game, minimal = programs(build)
+    g_t, g_m, m_t, m_m = start_ups(build)
+    game_idle = idle_cpu(game)
+    min_idle = idle_cpu(minimal)
+
+    walk = run_lines([os.path.join(build, "bench", "walk_bench")], dict(ENV, QT_QPA_PLATFORM="offscreen"))
+    play = run_lines([os.path.join(build, "bench", "random_play_bench"), "50", "5000"])
 
     rows = [
         ("start-up to first shown window", "%.0f ms" % (g_t * 1000), "%.0f ms" % (m_t * 1000),
