@@ -20,16 +20,26 @@ var Module = {
   printErr: function(text) { console.warn(text); },
 };
 
-// Pictures as they are drawn: no conversion of their colours by the browser, so the board
-// shows exactly the artwork's pixels.
-function loadPicture(file) {
-  return fetch(file).then(function(r) {
-    if (!r.ok) throw new Error(file + ': ' + r.status);
-    return r.blob();
-  }).then(function(blob) {
-    return createImageBitmap(blob, {colorSpaceConversion: 'none'});
-  }).then(function(bitmap) {
-    Module.vzPictures.set(file.slice('img/'.length, -'.png'.length), bitmap);
+// The artwork comes in one file (pictures.bin, with its list pictures.json): one request where
+// a picture each would keep a cold start waiting on the web server. Each picture is decoded with
+// no conversion of its colours by the browser, so the board shows exactly the artwork's pixels.
+function loadPictures() {
+  var got = function(file, read) {
+    return fetch(file).then(function(r) {
+      if (!r.ok) throw new Error(file + ': ' + r.status);
+      return read(r);
+    });
+  };
+  return Promise.all([got('pictures.json', function(r) { return r.json(); }),
+                      got('pictures.bin', function(r) { return r.blob(); })]).then(function(both) {
+    var at = 0;
+    return Promise.all(both[0].map(function(picture) {
+      var png = both[1].slice(at, at + picture[1], 'image/png');
+      at += picture[1];
+      return createImageBitmap(png, {colorSpaceConversion: 'none'}).then(function(bitmap) {
+        Module.vzPictures.set(picture[0], bitmap);
+      });
+    }));
   });
 }
 
@@ -38,10 +48,7 @@ function loadAssets() {
   var bell = fetch('bell.wav').then(function(r) { return r.arrayBuffer(); }).then(function(data) {
     Module.vzBellData = data;
   }, function() {});
-  var pictures = fetch('files.json').then(function(r) { return r.json(); }).then(function(index) {
-    return Promise.all(index.files.filter(function(f) { return /^img\/.*\.png$/.test(f); }).map(loadPicture));
-  });
-  return Promise.all([fonts, bell, pictures]);
+  return Promise.all([fonts, bell, loadPictures()]);
 }
 
 document.getElementById('again').addEventListener('click', function() {
