@@ -3,8 +3,9 @@
 panel beside the desktop program's start-up, the processor while a token walks, and the page's
 memory over ten games of random clicks. Run through bench/web_figures, which starts an X server
 for the desktop program's start-up. It builds nothing: it takes the built site (build-web/site
-unless told otherwise) and, for the desktop's start-up, the desktop build that bench/figures
-makes (build/, or VZ_BUILD); without that build the desktop's start-up is left out.
+unless told otherwise; scripts/web --build-only makes it) and, for the desktop's start-up, the
+desktop build that bench/figures makes (build/, or VZ_BUILD); without that build the desktop's
+start-up is left out.
 
     web_figures.py [SITE] [--desktop BUILD] [--loads 10] [--fields 80] [--games 10]
                    [--clicks 150] [--seed 1] [--only size,load,walk,memory]"""
@@ -180,6 +181,7 @@ class Page:
         seen = self.b.js(LOOK % json.dumps(names))
         for c in seen["controls"]:
             if c:
+                c["scale"] = seen["scale"]
                 c["x"] = seen["left"] + c["x"] * seen["scale"]
                 c["y"] = seen["top"] + c["y"] * seen["scale"]
                 c["width"] *= seen["scale"]
@@ -192,11 +194,16 @@ class Page:
     def click(self, name, index=-1, rng=None):
         self.click_on(self.control(name, index), rng)
 
-    def click_on(self, c, rng=None):
+    def click_on(self, c, rng=None, part=None):
         """A click in the middle of what the window shows of the control, or at a random
-        point of its inner part."""
+        point of its inner part; or of a part of it, (x, y, width, height) in the window's
+        pixels from the control's corner."""
         fx, fy = (rng.uniform(0.2, 0.8), rng.uniform(0.2, 0.8)) if rng else (0.5, 0.5)
-        self.b.click(c["x"] + c["width"] * fx, c["y"] + c["height"] * fy)
+        x, y, w, h = c["x"], c["y"], c["width"], c["height"]
+        if part:
+            x, y, w, h = (x + part[0] * c["scale"], y + part[1] * c["scale"], part[2] * c["scale"],
+                          part[3] * c["scale"])
+        self.b.click(x + w * fx, y + h * fy)
 
     def walking(self):
         return self.control("Timer1")["interval"] != 0
@@ -328,22 +335,32 @@ def family(name, first, last):
 
 
 SETUP = family("Odabir", 2, 4) + [["pravila", -1]] + family("Ime_ID", 1, 4) + [["Pocetak", -1]]
-PLAY = ([["Baci_kocke", -1], ["Slijedeci", -1], ["pomocic", -1], ["zatvok", -1], ["Prihvati_p", -1],
-         ["Cifra", -1], ["Picture2", -1], ["Tekst_poruke", -1]] + family("Picture1", 1, 4)
+PLAY = ([["Posao_podloga", -1], ["Baci_kocke", -1], ["Slijedeci", -1], ["pomocic", -1], ["zatvok", -1],
+         ["Prihvati_p", -1], ["Cifra", -1], ["Picture2", -1], ["Tekst_poruke", -1]] + family("Picture1", 1, 4)
         + family("Posao_op", 1, 6) + family("Zastava", 2, 40) + family("Nezastava", 2, 40)
         + family("Vlasnik", 2, 40))
 NAMES = ["Ana", "Đurđica", "Čedomir", "  Ivo  ", "Željko", "Ćiro", "Šime", "Lovro12345", "a\tb"]
 
 
-def weight(name, c):
+# The picture button of a player's panel, which opens the player's menu, in the panel's pixels.
+MENU_BUTTON = (8, 8, 21, 21)
+
+
+def weight(name, c, menu_open):
     """How often a random player clicks a control: mostly what moves the game on (the roll,
-    the next player, a player's menu and its business), now and then anything shown."""
-    if not c or not c["shown"]:
+    the next player, a player's menu and its business: a field, a business, an amount, OK),
+    now and then anything else shown, usable or not."""
+    if not c or not c["shown"] or name == "Posao_podloga":
         return 0.0
-    usable = c["usable"]
-    table = {"Baci_kocke": 40, "Slijedeci": 25, "Prihvati_p": 15, "zatvok": 10, "Posao_op": 6, "Cifra": 5,
-             "Picture1": 6, "pomocic": 1, "Zastava": 1, "Nezastava": 1, "Vlasnik": 0.3}
-    return table.get(name, 0.5) if usable or name in ("Picture1", "Zastava", "Nezastava", "Vlasnik") else 0.3
+    if name in ("Zastava", "Nezastava"):
+        return 2.0 if menu_open else 0.1  # a field is chosen in the menu
+    if name == "Picture1":
+        return 8.0 if c["usable"] else 1.0  # the player's menu
+    if name == "Vlasnik":
+        return 0.2  # a field's information
+    table = {"Baci_kocke": 40, "Slijedeci": 25, "Prihvati_p": 15, "zatvok": 10, "Posao_op": 10, "Cifra": 8,
+             "pomocic": 1}
+    return table.get(name, 0.3) if c["usable"] else 0.3
 
 
 def play_game(page, rng, clicks):
@@ -361,18 +378,23 @@ def play_game(page, rng, clicks):
             page.click_on(box, rng)
             b.insert_text(rng.choice(NAMES))
     page.click_on(page.wait_usable("Pocetak"))
+    walks = 0
     for _ in range(clicks):
         seen = page.look(PLAY)
-        weights = [weight(n, c) for (n, _), c in zip(PLAY, seen)]
+        menu_open = seen[0]["shown"]
+        weights = [weight(n, c, menu_open) for (n, _), c in zip(PLAY, seen)]
         (name, _), c = rng.choices(list(zip(PLAY, seen)), weights)[0]
-        page.click_on(c, rng)
+        page.click_on(c, rng, MENU_BUTTON if name == "Picture1" else None)
         if name == "Cifra":
             b.insert_text(str(rng.choice([0, 5, 50, 120, 999, 12345])))
-        if page.walking() and rng.random() < 0.9:
-            page.wait_walk()
+        if name == "Baci_kocke" and page.walking():
+            walks += 1
+            if rng.random() < 0.9:
+                page.wait_walk()
     page.wait_walk()
     page.click_on(page.wait_usable("novaigra"))
     page.wait_usable("Pocetak")
+    return walks
 
 
 def memory_now(page, renderer):
@@ -395,9 +417,9 @@ def memory_over_games(url, games, clicks, seed):
         rows.append(("loaded", memory_now(page, renderer)))
         for g in range(1, games + 1):
             t0 = time.monotonic()
-            play_game(page, rng, clicks)
+            walks = play_game(page, rng, clicks)
             rows.append(("game %d" % g, memory_now(page, renderer)))
-            note("  game %d: %.0f s" % (g, time.monotonic() - t0))
+            note("  game %d: %d walks, %.0f s" % (g, walks, time.monotonic() - t0))
     return rows
 
 
@@ -412,7 +434,8 @@ def slope(values):
 
 def main():
     parser = argparse.ArgumentParser(description="The web page's figures.")
-    parser.add_argument("site", nargs="?", default=os.path.join(ROOT, "build-web", "site"))
+    parser.add_argument("site", nargs="?",
+                        default=os.path.join(os.environ.get("VZ_WEB_BUILD", os.path.join(ROOT, "build-web")), "site"))
     parser.add_argument("--desktop", default=os.environ.get("VZ_BUILD", os.path.join(ROOT, "build")))
     parser.add_argument("--loads", type=int, default=10)
     parser.add_argument("--fields", type=int, default=80)
@@ -424,7 +447,7 @@ def main():
     parts = args.only.split(",")
     sys.stdout.reconfigure(line_buffering=True)
     if not os.path.isfile(os.path.join(args.site, "vendaria.wasm")):
-        raise SystemExit("no site in %s: build it first (ninja site in build-web/)" % args.site)
+        raise SystemExit("no site in %s: build it first (scripts/web --build-only)" % args.site)
     print("uptime before: " + open("/proc/loadavg").read().strip())
 
     if "size" in parts:
