@@ -142,12 +142,16 @@ def page_renderer(b):
     return min(renderers)[1]
 
 
-def resident_kib(pid):
-    with open("/proc/%d/status" % pid) as f:
+def resident(pid):
+    """Bytes of the process in memory: all its resident pages, most of which it shares with the
+    browser's other processes (the browser's own code), and those that are its own alone."""
+    kib = {}
+    with open("/proc/%d/smaps_rollup" % pid) as f:
         for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
+            parts = line.split()
+            if len(parts) == 3 and parts[2] == "kB":
+                kib[parts[0].rstrip(":")] = int(parts[1])
+    return kib["Rss"] * 1024, (kib["Private_Clean"] + kib["Private_Dirty"]) * 1024
 
 
 # ---- the page ----
@@ -283,6 +287,34 @@ def dice(page):
     return sum(int(f.group(1)) for f in faces if f)
 
 
+# The yardstick for the walk: the least a page can do to show a token walking at the game's
+# pace. On a canvas of the window's size, an 18-pixel square steps on by 3 pixels every 25 ms,
+# each step drawing over its old place and its new one; nothing else runs.
+YARDSTICK = """data:text/html,<!DOCTYPE html><body style="margin:0">
+<canvas id="c" width="703" height="703"></canvas><script>
+var c = document.getElementById('c').getContext('2d', {alpha: false}), x = 0;
+c.fillStyle = '%23f0f0e0'; c.fillRect(0, 0, 703, 703);
+function step() {
+  c.fillStyle = '%23f0f0e0'; c.fillRect(40 + x, 40, 18, 18);
+  x = (x + 3) % 600;
+  c.fillStyle = '%23c00000'; c.fillRect(40 + x, 40, 18, 18);
+  setTimeout(step, 25);
+}
+step();
+</script></body>"""
+
+
+def yardstick_processor(seconds):
+    """Share of one core all the browser's processes use while the yardstick page runs."""
+    with Browser() as b:
+        b.goto(YARDSTICK)
+        time.sleep(1.0)
+        before, t0 = browser_processes(b.process.pid), time.monotonic()
+        time.sleep(seconds)
+        after, t1 = browser_processes(b.process.pid), time.monotonic()
+        return sum(processor_by_kind(before, after).values()) / (t1 - t0)
+
+
 def walk_processor(url, fields_wanted):
     """A two-player game rolled on, turn after turn, until the tokens have walked at least
     `fields_wanted` fields by the dice. The processor time of all the browser's processes
@@ -401,8 +433,9 @@ def memory_now(page, renderer):
     b = page.b
     b.call("HeapProfiler.collectGarbage")
     m = metrics(b)
-    return {"heap": m["JSHeapUsedSize"], "wasm": b.js("wasmMemory.buffer.byteLength"),
-            "resident": resident_kib(renderer) * 1024}
+    rss, own = resident(renderer)
+    return {"heap": m["JSHeapUsedSize"], "wasm": b.js("wasmMemory.buffer.byteLength"), "resident": rss,
+            "own": own}
 
 
 def memory_over_games(url, games, clicks, seed):
@@ -506,19 +539,23 @@ def main():
             print("  %-46s %6.2f %%" % ("  of which scripts and WebAssembly", walk["script"] / walk["wall"] * 100))
             print("  %-46s %6.2f %%" % ("the board standing idle, all processes",
                                         sum(idle["by kind"].values()) / idle["wall"] * 100))
+            print("  %-46s %6.2f %%" % ("the yardstick page (a square stepping every 25 ms)",
+                                        yardstick_processor(min(walk["wall"], 10.0)) * 100))
 
         if "memory" in parts:
             rows = memory_over_games(url, args.games, args.clicks, args.seed)
             print()
             print("memory after games of random clicks (%d clicks each, seed %d), after a forced collection:" % (
                 args.clicks, args.seed))
-            print("  %-10s %12s %12s %14s" % ("", "JS heap", "WebAssembly", "renderer RSS"))
+            print("  %-10s %12s %12s %14s %16s" % ("", "JS heap", "WebAssembly", "renderer RSS", "its own pages"))
             for name, m in rows:
-                print("  %-10s %12s %12s %14s" % (name, mib(m["heap"]), mib(m["wasm"]), mib(m["resident"])))
+                print("  %-10s %12s %12s %14s %16s" % (name, mib(m["heap"]), mib(m["wasm"]), mib(m["resident"]),
+                                                       mib(m["own"])))
             games = [m for name, m in rows[1:]]
             if len(games) >= 3:
                 print("  growth per game over games 1 to %d (least squares):" % len(games))
-                for key, label in (("heap", "JS heap"), ("wasm", "WebAssembly"), ("resident", "renderer RSS")):
+                for key, label in (("heap", "JS heap"), ("wasm", "WebAssembly"), ("resident", "renderer RSS"),
+                                   ("own", "its own pages")):
                     print("    %-14s %+8.1f KiB" % (label, slope([m[key] for m in games]) / 1024))
 
     print()
