@@ -26,13 +26,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 sys.path.insert(0, HERE)
+import figures  # noqa: E402
 from browser import Browser  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 MIB = 1024 * 1024
-KINDS = (("WebAssembly", (".wasm",)), ("scripts", (".js",)), ("pictures", (".png", ".svg")),
-         ("fonts", (".ttf",)), ("sound", (".wav",)))
+KINDS = (("WebAssembly", (".wasm",)), ("scripts", (".js",)),
+         ("pictures", (".png", ".svg", "pictures.bin", "pictures.json")), ("fonts", (".ttf",)), ("sound", (".wav",)))
 PAGE_FILES = "the page (HTML, style, manifest, list of files)"
 
 
@@ -512,12 +513,13 @@ def main():
             print("    %-44s %7.0f ms" % ("the setup panel drawn", med["drawn"] * 1000))
             print("    %-44s %7.0f ms  at most 1 s %s" % ("the setup panel on the screen", med["shown"] * 1000,
                                                            "ok" if med["shown"] <= 1.0 else "MISSED"))
-            print("    %-44s %7.0f to %.0f ms" % ("  fastest and slowest on the screen", min(r["shown"] for r in loads) * 1000,
-                                                     max(r["shown"] for r in loads) * 1000))
+            shown = [r["shown"] * 1000 for r in loads]
+            print("    %-44s %7.0f to %.0f ms" % ("  fastest and slowest on the screen", min(shown), max(shown)))
             print("  %-46s %7.0f ms" % ("from starting the browser, on the screen", med["from start"] * 1000))
             game = os.path.join(args.desktop, "vendaria")
-            if os.path.isfile(game) and os.environ.get("DISPLAY"):
-                import figures
+            if not os.environ.get("DISPLAY"):
+                print("  the desktop program's start-up left out: no X server (bench/web_figures starts one)")
+            elif os.path.isfile(game):
                 g_t, _, m_t, _ = figures.start_ups(args.desktop)
                 print("  the desktop program, from its start to its first shown window (bench/figures' measure,")
                 print("  %d start-ups, medians): the game %.0f ms, the minimal Qt window %.0f ms" % (
