@@ -321,19 +321,17 @@ def walk_processor(url, fields_wanted):
     `fields_wanted` fields by the dice. The processor time of all the browser's processes
     (from /proc), and the renderer's main thread's busy time (Performance.getMetrics), is
     summed over the walks only, from the roll's click to the end of the walk, and so is the
-    wall time; and for comparison the same over five seconds of the board standing idle."""
+    wall time. For comparison, the share of all the processes over five seconds of the page
+    standing idle before any press on it, and again after the game has started."""
     with Browser() as b:
         page = Page(b, url)
         b.call("Performance.enable")
+        time.sleep(2.0)  # the service worker keeps the site meanwhile; let that settle
+        untouched = idle_share(b)
         page.click("Pocetak")
         page.wait_usable("Baci_kocke")
-        time.sleep(2.0)  # the service worker keeps the site meanwhile; let that settle
-
-        before, m0, t0 = browser_processes(b.process.pid), metrics(b), time.monotonic()
-        time.sleep(5.0)
-        after, m1, t1 = browser_processes(b.process.pid), metrics(b), time.monotonic()
-        idle = {"wall": t1 - t0, "by kind": processor_by_kind(before, after),
-                "task": m1["TaskDuration"] - m0["TaskDuration"], "script": m1["ScriptDuration"] - m0["ScriptDuration"]}
+        time.sleep(1.0)
+        started = idle_share(b)
 
         walk = {"wall": 0.0, "by kind": {}, "task": 0.0, "script": 0.0, "walks": 0, "fields": 0}
         while walk["fields"] < fields_wanted:
@@ -358,7 +356,14 @@ def walk_processor(url, fields_wanted):
             walk["script"] += m1["ScriptDuration"] - m0["ScriptDuration"]
             walk["walks"] += 1
             walk["fields"] += dice(page)
-        return idle, walk
+        return (untouched, started), walk
+
+
+def idle_share(b, seconds=5.0):
+    before, t0 = browser_processes(b.process.pid), time.monotonic()
+    time.sleep(seconds)
+    after, t1 = browser_processes(b.process.pid), time.monotonic()
+    return sum(processor_by_kind(before, after).values()) / (t1 - t0)
 
 
 # ---- memory over games of random clicks ----
@@ -539,9 +544,9 @@ def main():
                 print("    %-44s %6.2f %%" % (kind, cpu / walk["wall"] * 100))
             print("  %-46s %6.2f %%" % ("the renderer's main thread busy", walk["task"] / walk["wall"] * 100))
             print("  %-46s %6.2f %%" % ("  of which scripts and WebAssembly", walk["script"] / walk["wall"] * 100))
-            print("  %-46s %6.2f %%" % ("the board standing idle, all processes",
-                                        sum(idle["by kind"].values()) / idle["wall"] * 100))
-            print("  %-46s %6.2f %%" % ("the yardstick page (a square stepping every 25 ms)",
+            print("  %-46s %6.2f %%" % ("standing idle, all processes: before any press", idle[0] * 100))
+            print("  %-46s %6.2f %%" % ("  the game started (the bell's sound running)", idle[1] * 100))
+            print("  %-46s %6.2f %%" % ("the yardstick: a square stepping every 25 ms",
                                         yardstick_processor(min(walk["wall"], 10.0)) * 100))
 
         if "memory" in parts:
