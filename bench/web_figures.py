@@ -88,7 +88,7 @@ def site_size(site):
 # ---- the browser's processes ----
 
 def browser_processes(root):
-    """The browser and all its descendants: pid to (kind, processor seconds, resident KiB)."""
+    """The browser and all its descendants: pid to (kind, processor seconds so far)."""
     children = {}
     stats = {}
     for entry in os.listdir("/proc"):
@@ -101,7 +101,7 @@ def browser_processes(root):
             continue
         pid = int(entry)
         children.setdefault(int(fields[1]), []).append(pid)
-        stats[pid] = ((int(fields[11]) + int(fields[12])) / TICKS, int(fields[21]) * os.sysconf("SC_PAGE_SIZE") // 1024)
+        stats[pid] = (int(fields[11]) + int(fields[12])) / TICKS
     found = {}
     todo = [root]
     while todo:
@@ -115,7 +115,7 @@ def browser_processes(root):
             continue
         # Chromium writes its processes' arguments as one line: the kind is the --type.
         m = re.search(r"--type=([a-z-]+)", line)
-        found[pid] = (m.group(1) if m else "browser", stats[pid][0], stats[pid][1])
+        found[pid] = (m.group(1) if m else "browser", stats[pid])
         todo += children.get(pid, [])
     return found
 
@@ -124,7 +124,7 @@ def processor_by_kind(before, after):
     """Processor seconds each kind of process used between two readings; a process that
     started in between counts from nothing."""
     used = {}
-    for pid, (kind, cpu, _) in after.items():
+    for pid, (kind, cpu) in after.items():
         start = before[pid][1] if pid in before and before[pid][0] == kind else 0.0
         used[kind] = used.get(kind, 0.0) + cpu - start
     return used
@@ -138,7 +138,7 @@ def page_renderer(b):
     """The pid of the page's renderer: of the browser's renderers, the one whose processor time
     is the one the page reports for its own process (Performance.getMetrics' ProcessTime)."""
     own = metrics(b)["ProcessTime"]
-    renderers = [(abs(cpu - own), pid) for pid, (kind, cpu, _) in browser_processes(b.process.pid).items()
+    renderers = [(abs(cpu - own), pid) for pid, (kind, cpu) in browser_processes(b.process.pid).items()
                  if kind == "renderer"]
     return min(renderers)[1]
 
@@ -146,13 +146,13 @@ def page_renderer(b):
 def resident(pid):
     """Bytes of the process in memory: all its resident pages, most of which it shares with the
     browser's other processes (the browser's own code), and those that are its own alone."""
-    kib = {}
+    sizes = {}
     with open("/proc/%d/smaps_rollup" % pid) as f:
         for line in f:
             parts = line.split()
             if len(parts) == 3 and parts[2] == "kB":
-                kib[parts[0].rstrip(":")] = int(parts[1])
-    return kib["Rss"] * 1024, (kib["Private_Clean"] + kib["Private_Dirty"]) * 1024
+                sizes[parts[0].rstrip(":")] = int(parts[1])
+    return sizes["Rss"] * 1024, (sizes["Private_Clean"] + sizes["Private_Dirty"]) * 1024
 
 
 # ---- the page ----
