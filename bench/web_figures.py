@@ -473,15 +473,16 @@ def slope(values):
 
 def main():
     parser = argparse.ArgumentParser(description="The web page's figures.")
-    parser.add_argument("site", nargs="?",
+    parser.add_argument("site", nargs="?", help="the built site (build-web/site)",
                         default=os.path.join(os.environ.get("VZ_WEB_BUILD", os.path.join(ROOT, "build-web")), "site"))
-    parser.add_argument("--desktop", default=os.environ.get("VZ_BUILD", os.path.join(ROOT, "build")))
-    parser.add_argument("--loads", type=int, default=10)
-    parser.add_argument("--fields", type=int, default=80)
-    parser.add_argument("--games", type=int, default=10)
-    parser.add_argument("--clicks", type=int, default=150)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--only", default="size,load,walk,memory")
+    parser.add_argument("--desktop", default=os.environ.get("VZ_BUILD", os.path.join(ROOT, "build")),
+                        help="the desktop build whose start-up stands beside the page's (build)")
+    parser.add_argument("--loads", type=int, default=10, help="cold loads, of which the median (10)")
+    parser.add_argument("--fields", type=int, default=80, help="fields the tokens walk at least (80)")
+    parser.add_argument("--games", type=int, default=10, help="games of random clicks (10)")
+    parser.add_argument("--clicks", type=int, default=150, help="random clicks in each game (150)")
+    parser.add_argument("--seed", type=int, default=1, help="of the random clicks (1)")
+    parser.add_argument("--only", default="size,load,walk,memory", help="the parts to measure (all four)")
     args = parser.parse_args()
     parts = args.only.split(",")
     sys.stdout.reconfigure(line_buffering=True)
