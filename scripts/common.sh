@@ -1,9 +1,10 @@
-# common.sh: the set-up shared by scripts/play and scripts/test: install what is missing
-# from the distribution's packages, then configure and build incrementally.
+# common.sh: the set-up shared by the scripts (play, test, web, package): install what is
+# missing from the distribution's packages, then configure and build incrementally.
 # Sourced, not run.
 
 VZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VZ_BUILD="${VZ_BUILD:-$VZ_ROOT/build}"
+VZ_WEB_BUILD="${VZ_WEB_BUILD:-$VZ_ROOT/build-web}"
 VZ_JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # What the build, the tests and the benchmarks need on Debian 12 or Ubuntu 22.04 and later.
@@ -11,6 +12,13 @@ VZ_PACKAGES=(build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libcanberra-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool python3 python3-xlib)
+
+# What the browser's build needs: Emscripten with its Node and the acorn parser of its
+# optimiser, and GoogleTest's source, which the core tests compile for WebAssembly; and what its
+# tests need: the distribution's browser, and the picture library that holds the page beside the
+# desktop.
+VZ_WEB_PACKAGES=(cmake ninja-build python3 emscripten nodejs node-acorn libgtest-dev googletest
+    chromium python3-pil)
 
 # What the Debian package needs: dpkg-shlibdeps (dpkg-dev) and file work out its dependencies.
 VZ_PACKAGING_PACKAGES=(dpkg-dev file)
@@ -53,6 +61,15 @@ vz_build() {
         cmake -S "$VZ_ROOT" -B "$dir" -G Ninja "$@"
     fi
     cmake --build "$dir" -j "$VZ_JOBS"
+}
+
+# The browser's build: configures once with Emscripten's emcmake; later runs only build what
+# changed. Arguments go to the build (--target site builds only the site).
+vz_build_web() {
+    if [ ! -f "$VZ_WEB_BUILD/CMakeCache.txt" ]; then
+        emcmake cmake -S "$VZ_ROOT" -B "$VZ_WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    fi
+    cmake --build "$VZ_WEB_BUILD" -j "$VZ_JOBS" "$@"
 }
 
 # The C++ files keep the layout of the project's .clang-format. The check uses one fixed

@@ -2,16 +2,24 @@
 # side_by_side.py: the web page's canvas beside the desktop's offscreen snapshots, state by
 # state, in both languages, at the plain and the double density.
 #
-#   side_by_side.py SNAPSHOT_SITE DESKTOP_SNAPSHOTS [--out DIR] [--scale 1|2] [STATE...]
+#   side_by_side.py SNAPSHOT_SITE DESKTOP [--out DIR] [--scale 1|2] [--check] [STATE...]
 #
 # SNAPSHOT_SITE is build-web/snapshot (the page that shows the snapshot tool's states);
-# DESKTOP_SNAPSHOTS holds the desktop's pictures of the same states (snapshot --out DIR, and
-# --scale 2 for @2x). For each picture it prints two measures: the board's pictures (the
+# DESKTOP is a folder with the desktop's pictures of the same states (snapshot --out DIR, and
+# --scale 2 for @2x), or the desktop's snapshot tool itself, which then draws them first.
+# For each picture it prints two measures: the board's pictures (the
 # outer ring of fields, where the artwork lies) as the share of their pixels that are exactly
 # the desktop's, and the whole window as the share of pixels within 16 levels of the desktop's
 # in every colour, with the mean difference. With --out it writes each pair and a picture of
-# their differences.
+# their differences. With --check it is a test: it fails when the board's pictures are off by
+# more than 16 levels anywhere or less than 98 % of their pixels are exact, or when less than 90 %
+# of the window lies within 16 levels of the desktop's; it is skipped (77) without the desktop's
+# snapshot tool.
 import argparse
+import atexit
+import shutil
+import subprocess
+import tempfile
 import io
 import json
 import os
@@ -47,7 +55,8 @@ def measures(web, desktop, scale):
     ring_pixels = sum(ring.histogram()[255:])
     exact_ring = ImageChops.multiply(worst.point(lambda v: 255 if v == 0 else 0), ring)
     ring_exact = sum(exact_ring.histogram()[255:]) / ring_pixels
-    return ring_exact, close, mean, worst
+    ring_worst = max((i for i, n in enumerate(ImageChops.multiply(worst, ring).histogram()) if n), default=0)
+    return ring_exact, ring_worst, close, mean, worst
 
 
 
@@ -60,8 +69,20 @@ def main():
     parser.add_argument("--scale", type=float, action="append")
     parser.add_argument("--json")
     parser.add_argument("states", nargs="*")
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_intermixed_args()
     scales = args.scale or [1, 2]
+    if os.path.isfile(args.desktop):
+        tool = args.desktop
+        args.desktop = tempfile.mkdtemp(prefix="vendaria-desktop-")
+        atexit.register(shutil.rmtree, args.desktop, True)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        for scale in scales:
+            subprocess.run([tool, "--out", args.desktop, "--scale", str(scale)] + args.states, env=env, check=True,
+                           stdout=subprocess.DEVNULL)
+    elif not os.path.isdir(args.desktop):
+        print("no desktop snapshots or snapshot tool at " + args.desktop)
+        sys.exit(77 if args.check else 2)
     names = args.states or sorted({f.split("_", 1)[1].split("@")[0][:-4] if "@" not in f else
                                    f.split("_", 1)[1].split("@")[0] for f in os.listdir(args.desktop)
                                    if f.endswith(".png")})
@@ -84,11 +105,12 @@ def main():
                         desktop = Image.open(desktop_file).convert("RGB")
                         if shot.size != desktop.size:
                             raise SystemExit("%s: %s against %s" % (desktop_file, shot.size, desktop.size))
-                        ring, close, mean, worst = measures(shot, desktop, scale)
+                        ring, ring_worst, close, mean, worst = measures(shot, desktop, scale)
                         results.append({"state": name, "language": prefix, "scale": scale, "board_exact": ring,
-                                        "close": close, "mean": mean})
-                        print("%-18s %s %gx  board pictures exact %6.2f %%  window within 16 levels %6.2f %%"
-                              "  mean difference %5.2f" % (name, prefix, scale, ring * 100, close * 100, mean))
+                                        "board_worst": ring_worst, "close": close, "mean": mean})
+                        print("%-18s %s %gx  board pictures exact %6.2f %% (at most %2d levels off)  window within"
+                              " 16 levels %6.2f %%  mean difference %5.2f" % (name, prefix, scale, ring * 100,
+                                                                            ring_worst, close * 100, mean))
                         if args.out:
                             os.makedirs(args.out, exist_ok=True)
                             base = os.path.join(args.out, "%s_%s%s" % (prefix, name, suffix))
@@ -99,11 +121,18 @@ def main():
             json.dump(results, f, indent=1)
     if results:
         n = len(results)
-        print("all: board pictures exact %.2f %% (lowest %.2f %%), window within 16 levels %.2f %% (lowest %.2f %%),"
-              " mean difference %.2f" % (
+        print("all: board pictures exact %.2f %% (lowest %.2f %%, at most %d levels off), window within 16 levels"
+              " %.2f %% (lowest %.2f %%), mean difference %.2f" % (
                   100 * sum(r["board_exact"] for r in results) / n, 100 * min(r["board_exact"] for r in results),
+                  max(r["board_worst"] for r in results),
                   100 * sum(r["close"] for r in results) / n, 100 * min(r["close"] for r in results),
                   sum(r["mean"] for r in results) / n))
+    if args.check:
+        failed = [r for r in results if r["board_worst"] > 16 or r["board_exact"] < 0.98 or r["close"] < 0.90]
+        for r in failed:
+            print("too far from the desktop: %(state)s %(language)s %(scale)gx" % r)
+        if failed or not results:
+            sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ int vzc_image_height(int id);
 int vzc_keyed(int id, int rgb);
 int vzc_opaque_at(int id, int x, int y, int rgb);
 void vzc_draw_image(int id, double sx, double sy, double sw, double sh, double dx, double dy, double dw,
-                    double dh);
+                    double dh, int interpolated);
 int vzc_layer_begin(int w, int h, int rgb);
 void vzc_layer_end();
 void vzc_layer_free(int id);
@@ -123,9 +123,10 @@ ImageId keyed(ImageId id, Color key) {
 bool opaqueAt(ImageId id, int x, int y, Color key) {
     return id >= 0 && vzc_opaque_at(id, x, y, rgb(key)) != 0;
 }
-void drawImage(ImageId id, const Rect& from, const Rect& to) {
+void drawImage(ImageId id, const Rect& from, const Rect& to, Scaling scaling) {
     if (id < 0 || from.empty() || to.empty()) return;
-    vzc_draw_image(id, from.x, from.y, from.w, from.h, to.x, to.y, to.w, to.h);
+    vzc_draw_image(id, from.x, from.y, from.w, from.h, to.x, to.y, to.w, to.h,
+                   scaling == Scaling::Interpolated ? 1 : 0);
 }
 
 ImageId beginLayer(int width, int height, Color fill) {

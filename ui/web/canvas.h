@@ -70,8 +70,12 @@ int imageHeight(ImageId id);
 ImageId keyed(ImageId id, Color key);
 // Whether the pixel is not the key colour (for the shapes of the skinned buttons).
 bool opaqueAt(ImageId id, int x, int y, Color key);
-// Draws the part `from` of the image into `to`; smoothly when the sizes differ.
-void drawImage(ImageId id, const Rect& from, const Rect& to);
+// How a picture is scaled where the sizes differ: once, to the size, averaging the area each new
+// pixel covers, as a picture scaled smoothly is; or by interpolating the nearest pixels while it is
+// drawn, as a painter draws a picture smoothly at the plain density.
+enum class Scaling { Averaged, Interpolated };
+// Draws the part `from` of the image into `to`.
+void drawImage(ImageId id, const Rect& from, const Rect& to, Scaling scaling = Scaling::Averaged);
 
 // A picture composed once and kept: drawing goes to it between beginLayer and endLayer.
 ImageId beginLayer(int width, int height, Color fill);

@@ -22,9 +22,76 @@ mergeInto(LibraryManager.library, {
       }
       return VZCanvas.layers.length ? VZCanvas.layers[VZCanvas.layers.length - 1] : VZCanvas.ctx;
     },
+    // Fills the path drawn last and strokes its line; -1 for none of either.
+    fillAndStroke: function(c, fill, line, lineWidth) {
+      if (fill >= 0) {
+        c.fillStyle = VZCanvas.rgb(fill);
+        c.fill();
+      }
+      if (line >= 0 && lineWidth > 0) {
+        c.strokeStyle = VZCanvas.rgb(line);
+        c.lineWidth = lineWidth;
+        c.stroke();
+      }
+    },
     add: function(source, name) {
       VZCanvas.images.push({source: source, width: source.width, height: source.height, name: name, pixels: null});
       return VZCanvas.images.length - 1;
+    },
+    // A picture scaled down to w x h by averaging the area each new pixel covers, as the desktop
+    // scales its pictures smoothly; kept for the size. Scaling up is left to the browser.
+    resampled: function(id, w, h) {
+      var img = VZCanvas.images[id];
+      if (w > img.width || h > img.height || w < 1 || h < 1) return null;
+      var key = w + 'x' + h;
+      img.sizes = img.sizes || {};
+      if (img.sizes[key]) return img.sizes[key];
+      var src = VZCanvas.pixels(img), sw = img.width, sh = img.height;
+      var weights = function(from, to) {
+        // For each new pixel, the old pixels it covers and how much of each.
+        var out = [], step = from / to;
+        for (var i = 0; i < to; ++i) {
+          var a = i * step, b = a + step, parts = [];
+          for (var k = Math.floor(a); k < Math.min(from, Math.ceil(b)); ++k) {
+            var cover = Math.min(b, k + 1) - Math.max(a, k);
+            if (cover > 1e-9) parts.push([k, cover / step]);
+          }
+          out.push(parts);
+        }
+        return out;
+      };
+      var across = weights(sw, w), down = weights(sh, h);
+      var rows = new Float64Array(sh * w * 4);
+      for (var y = 0; y < sh; ++y)
+        for (var x = 0; x < w; ++x)
+          for (var c = 0; c < 4; ++c) {
+            var v = 0;
+            across[x].forEach(function(p) {
+              var i = (y * sw + p[0]) * 4;
+              // Colour weighed by how opaque it is, so transparent pixels lend no colour.
+              v += (c === 3 ? src[i + 3] : src[i + c] * src[i + 3] / 255) * p[1];
+            });
+            rows[(y * w + x) * 4 + c] = v;
+          }
+      var c2 = document.createElement('canvas');
+      c2.width = w;
+      c2.height = h;
+      var x2 = c2.getContext('2d');
+      var out = x2.createImageData(w, h), d = out.data;
+      for (var y2 = 0; y2 < h; ++y2)
+        for (var xx = 0; xx < w; ++xx) {
+          var px = [0, 0, 0, 0];
+          down[y2].forEach(function(p) {
+            var i = (p[0] * w + xx) * 4;
+            for (var c = 0; c < 4; ++c) px[c] += rows[i + c] * p[1];
+          });
+          var o = (y2 * w + xx) * 4, alpha = px[3];
+          d[o + 3] = Math.round(alpha);
+          for (var c3 = 0; c3 < 3; ++c3) d[o + c3] = alpha > 0 ? Math.round(px[c3] * 255 / alpha) : 0;
+        }
+      x2.putImageData(out, 0, 0);
+      img.sizes[key] = c2;
+      return c2;
     },
     pixels: function(img) {
       if (!img.pixels) {
@@ -74,30 +141,14 @@ mergeInto(LibraryManager.library, {
     var c = VZCanvas.context();
     c.beginPath();
     c.roundRect(x, y, w, h, r);
-    if (fill >= 0) {
-      c.fillStyle = VZCanvas.rgb(fill);
-      c.fill();
-    }
-    if (line >= 0 && lineWidth > 0) {
-      c.strokeStyle = VZCanvas.rgb(line);
-      c.lineWidth = lineWidth;
-      c.stroke();
-    }
+    VZCanvas.fillAndStroke(c, fill, line, lineWidth);
   },
   vzc_circle__deps: ['$VZCanvas'],
   vzc_circle: function(cx, cy, r, fill, line, lineWidth) {
     var c = VZCanvas.context();
     c.beginPath();
     c.arc(cx, cy, r, 0, 2 * Math.PI);
-    if (fill >= 0) {
-      c.fillStyle = VZCanvas.rgb(fill);
-      c.fill();
-    }
-    if (line >= 0 && lineWidth > 0) {
-      c.strokeStyle = VZCanvas.rgb(line);
-      c.lineWidth = lineWidth;
-      c.stroke();
-    }
+    VZCanvas.fillAndStroke(c, fill, line, lineWidth);
   },
   vzc_line__deps: ['$VZCanvas'],
   vzc_line: function(x1, y1, x2, y2, rgb, width) {
@@ -167,12 +218,29 @@ mergeInto(LibraryManager.library, {
     return d[i + 3] !== 0 && ((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]) !== rgb ? 1 : 0;
   },
   vzc_draw_image__deps: ['$VZCanvas'],
-  vzc_draw_image: function(id, sx, sy, sw, sh, dx, dy, dw, dh) {
+  vzc_draw_image: function(id, sx, sy, sw, sh, dx, dy, dw, dh, interpolated) {
     var c = VZCanvas.context();
+    var img = VZCanvas.images[id];
     var scaled = Math.abs(sw - dw) > 1e-9 || Math.abs(sh - dh) > 1e-9;
+    if (scaled && interpolated) {
+      c.imageSmoothingEnabled = true;
+      c.imageSmoothingQuality = 'low';
+      c.drawImage(img.source, sx, sy, sw, sh, dx, dy, dw, dh);
+      return;
+    }
+    if (scaled && sx === 0 && sy === 0 && dw === Math.round(dw) && dh === Math.round(dh)) {
+      // The whole picture, or its top-left part, at whole pixels: scaled once, copied as it is.
+      var fx = dw / sw, fy = dh / sh;
+      var whole = VZCanvas.resampled(id, Math.round(img.width * fx), Math.round(img.height * fy));
+      if (whole && Math.abs(whole.width - img.width * fx) < 1e-6 && Math.abs(whole.height - img.height * fy) < 1e-6) {
+        c.imageSmoothingEnabled = false;
+        c.drawImage(whole, 0, 0, dw, dh, dx, dy, dw, dh);
+        return;
+      }
+    }
     c.imageSmoothingEnabled = scaled;
     c.imageSmoothingQuality = 'high';
-    c.drawImage(VZCanvas.images[id].source, sx, sy, sw, sh, dx, dy, dw, dh);
+    c.drawImage(img.source, sx, sy, sw, sh, dx, dy, dw, dh);
   },
 
   vzc_layer_begin__deps: ['$VZCanvas'],

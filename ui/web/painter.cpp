@@ -190,9 +190,10 @@ void Painter::picture(const Picture& p, double x, double y) const {
 void Painter::stretched(const Picture& p, const Rect& deviceRect) const {
     const ImageId id = imageOf(p, 2.0);
     if (id < 0) return;
+    // At the plain density the painter scales it as it draws; at any other, it is scaled once.
     canvas::drawImage(
         id, {0, 0, static_cast<double>(canvas::imageWidth(id)), static_cast<double>(canvas::imageHeight(id))},
-        deviceRect);
+        deviceRect, ratio() == 1 ? canvas::Scaling::Interpolated : canvas::Scaling::Averaged);
 }
 
 } // namespace vz::web

@@ -77,6 +77,14 @@ void paintFrame(const Control& c, const Painter& p) {
 
 // The round or square mark of an option button or a check box, and its caption beside it,
 // in the look of the desktop's widgets.
+// Where a one-line text stands in a box it is centred in: the line of the font's own height (its
+// ascent and descent, 2049 and 423 units of 2048, each rounded up to whole pixels) in the middle
+// of the box, as the desktop's widgets centre their captions.
+double centredTextTop(double boxHeight, int pixels) {
+    const double fontHeight = drawing::lineMetrics(pixels).ascent + std::ceil(pixels * 423.0 / 2048.0);
+    return std::floor((boxHeight - fontHeight) / 2);
+}
+
 void paintChoice(const Control& c, const Painter& p) {
     const bool usable = c.usable();
     const double r = p.ratio();
@@ -91,9 +99,10 @@ void paintChoice(const Control& c, const Painter& p) {
         canvas::ring(cx, cy, 6.5 * r, edge, r);
         if (c.value()) canvas::circle(cx, cy, 3.2 * r, usable ? Color{64, 64, 64} : Color{150, 150, 150});
     } else {
-        const Rect box = p.device({0, top, size - 1, size - 1});
+        const Rect box = p.device({0, top, size, size});
         canvas::fillRect(box, face);
-        p.frame(box, edge);
+        if (usable) canvas::fillRect(p.device({1, top + 1, size - 2, 1}), Color{240, 240, 240});
+        p.frame(box, usable ? Color{151, 151, 151} : edge);
         if (c.value()) {
             const Color tick = usable ? Color{48, 48, 48} : Color{150, 150, 150};
             canvas::line(box.x + 3 * r, box.y + 7 * r, box.x + 5.5 * r, box.y + 9.5 * r, tick, 1.6 * r);
@@ -102,7 +111,7 @@ void paintChoice(const Control& c, const Painter& p) {
     }
     const int pixels = drawing::fontPixels(c.font().points);
     const double lineHeight = drawing::lineMetrics(pixels).lineHeight;
-    const Rect text{20, std::floor((p.height() - lineHeight) / 2), p.width() - 20, lineHeight};
+    const Rect text{20, centredTextTop(p.height(), pixels), p.width() - 20, lineHeight};
     p.text(text, c.caption(), c.font(), usable ? c.foreColor() : kDisabledText);
 }
 
@@ -116,7 +125,7 @@ void paintList(const Control& c, const Painter& p) {
     if (selected >= 0 && selected < static_cast<int>(c.items().size())) {
         const int pixels = drawing::fontPixels(c.font().points);
         const double lineHeight = drawing::lineMetrics(pixels).lineHeight;
-        p.text({6, std::floor((p.height() - lineHeight) / 2), p.width() - 26, lineHeight},
+        p.text({6, centredTextTop(p.height(), pixels), p.width() - 26, lineHeight},
                c.items()[static_cast<std::size_t>(selected)], c.font(),
                c.usable() ? c.foreColor() : kDisabledText);
     }
