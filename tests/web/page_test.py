@@ -394,7 +394,7 @@ class GamePage(PageCase):
         self.assertEqual(" Ana", self.control("Picture1", 1)["own"]["Imee"])
         self.assertEqual(" Marijana", self.control("Picture1", 2)["own"]["Imee"])
 
-    def test_pasted_names_lose_control_characters_then_keep_eight(self):
+    def test_pasted_or_dropped_names_lose_control_characters_then_keep_eight(self):
         cases = [
             ("Ana\nMarija", "AnaMarij"),
             ("12\r\n34\n56", "123456"),
@@ -417,6 +417,16 @@ class GamePage(PageCase):
         self.until("Ime_ID", "c.text === 'Ana'", index=2)
         self.paste("Mari\nja")
         self.until("Ime_ID", "c.text === 'AnaMarij'", index=2)
+        # Dropped into a box emptied first: the same rule.
+        self.click("Ime_ID", 1)
+        self.select_all()
+        self.key("Delete", "Delete", 46)
+        self.until("Ime_ID", "c.text === ''", index=1)
+        x, y = self.point("Ime_ID", 1)
+        data = {"items": [{"mimeType": "text/plain", "data": "Ana\nMarija"}], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.b.call("Input.dispatchDragEvent", type=kind, x=x, y=y, data=data)
+        self.until("Ime_ID", "c.text === 'AnaMarij'", index=1)
 
     def test_a_name_with_markup_is_only_drawn(self):
         for index, name in ((1, "<b>x</b>"), (2, "<i>y</i>")):
