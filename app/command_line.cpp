@@ -7,34 +7,65 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vz {
 
 namespace {
 
-// What QGuiApplication and QApplication take from the command line themselves, with whether
-// each one takes a value. They are accepted here so that they still reach Qt.
+// What Qt itself takes from the command line (QCoreApplication, QGuiApplication, QApplication
+// and the X11 platform), with the value each one takes, if any. They are accepted here so that
+// they still reach Qt, and --help-all lists them.
 struct QtOption {
     const char* name;
-    bool takesValue;
+    const char* value; // null for an option without a value
+    const char* description;
 };
-constexpr QtOption kQtOptions[] = {{"platform", true},        {"platformpluginpath", true},
-                                   {"platformtheme", true},   {"plugin", true},
-                                   {"qwindowgeometry", true}, {"qwindowicon", true},
-                                   {"qwindowtitle", true},    {"reverse", false},
-                                   {"session", true},         {"display", true},
-                                   {"geometry", true},        {"name", true},
-                                   {"title", true},           {"visual", true},
-                                   {"ncols", true},           {"cmap", false},
-                                   {"nograb", false},         {"dograb", false},
-                                   {"sync", false},           {"style", true},
-                                   {"stylesheet", true},      {"widgetcount", false},
-                                   {"qmljsdebugger", true}};
+constexpr QtOption kQtOptions[] = {
+    {"platform", "name[:options]", "The window system to run on: xcb (X11), wayland, offscreen."},
+    {"platformpluginpath", "path", "A further folder of window-system plugins."},
+    {"platformtheme", "name", "The desktop theme plugin Qt follows."},
+    {"plugin", "name", "Loads a further input plugin (such as evdevtouch)."},
+    {"qwindowgeometry", "geometry", "The window's place, as WIDTHxHEIGHT+X+Y; its size stays."},
+    {"qwindowicon", "icon", "The window's icon."},
+    {"qwindowtitle", "title", "The window's title on the task bar."},
+    {"reverse", nullptr, "Lays widgets out from right to left."},
+    {"session", "id", "Restores a session of the desktop's session manager."},
+    {"display", "host:display[.screen]", "The X display to run on (X11)."},
+    {"geometry", "geometry", "As -qwindowgeometry (X11)."},
+    {"name", "name", "The window's instance name, the first part of its class (X11)."},
+    {"title", "title", "As -qwindowtitle (X11)."},
+    {"visual", "id", "The X visual to draw with (X11)."},
+    {"nograb", nullptr, "Never grabs the mouse or the keyboard (X11)."},
+    {"dograb", nullptr, "Grabs them even under a debugger (X11)."},
+    {"style", "style", "The widget style (such as Fusion)."},
+    {"stylesheet", "file", "A Qt style sheet for the widgets."},
+    {"widgetcount", nullptr, "Prints at the end how many widgets were left."},
+    {"qmljsdebugger", "port:port[,block]", "Qt's QML debugger (the game has no QML)."},
+};
 
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// Qt's options, one a line, laid out as the parser lays out the game's own.
+QString qtOptionsHelp() {
+    QStringList names;
+    qsizetype width = 0;
+    for (const QtOption& o : kQtOptions) {
+        QString name = QStringLiteral("-") + QString::fromLatin1(o.name);
+        if (o.value) name += QStringLiteral(" <%1>").arg(QString::fromLatin1(o.value));
+        width = std::max(width, name.size());
+        names << name;
+    }
+    QString text = QStringLiteral("\nQt's own options, handed to Qt:\n");
+    for (qsizetype i = 0; i < names.size(); ++i)
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(names[i], -static_cast<int>(width))
+                    .arg(kQtOptions[i].description);
+    return text;
 }
 
 } // namespace
@@ -55,7 +86,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     const QCommandLineOption version = parser.addVersionOption();
     for (const QtOption& o : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(o.name));
-        if (o.takesValue) option.setValueName(QStringLiteral("value"));
+        if (o.value) option.setValueName(QString::fromLatin1(o.value));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
@@ -65,14 +96,15 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
                           .arg(program, parser.errorText()));
         return 2;
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
+    if (parser.isSet(help) || helpAll) {
         QString text = parser.helpText();
         // Without a running application the parser cannot know the program's name.
         text.replace(QStringLiteral("<executable_name>"), program);
-        text += QStringLiteral("\nQt's own options are handed to Qt:");
-        for (const QtOption& o : kQtOptions)
-            text += QStringLiteral(" -") + QString::fromLatin1(o.name);
-        text += QStringLiteral(".\n");
+        text += helpAll
+                    ? qtOptionsHelp()
+                    : QStringLiteral("\nQt's own options, such as -platform and -style, are handed to Qt; "
+                                     "--help-all lists them.\n");
         print(stdout, text);
         return 0;
     }

@@ -12,7 +12,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // First of all, so that a stop signal at any instant ends the game with status 0.
+    // First of all: from here on a stop signal ends the game with status 0, also while the
+    // application and the window are still being built. One that comes before this line, while
+    // the system still loads the program and its libraries, ends it the system's way.
     vz::qt::catchStopSignals();
     // --help, --version and a wrong option are answered before Qt looks for a display.
     if (const std::optional<int> status = vz::answerCommandLine(argc, argv)) return *status;

@@ -85,14 +85,14 @@ void Vendaria::onClick(Control& c) {
         pf.window->minimise();
 }
 
-void Vendaria::onMouseDown(Control& c, MouseButton b, double x, double y) {
+void Vendaria::onMouseDown(Control& c, MouseButton b, double, double) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(ui, c)) TitleMouseDown(b, x, y);
+    if (isTitleGrip(ui, c)) TitleMouseDown(b);
 }
 
-void Vendaria::onMouseMove(Control& c, MouseButton, double x, double y) {
+void Vendaria::onMouseMove(Control& c, MouseButton, double, double) {
     const EventScope scope(*this, c);
-    if (isTitleGrip(ui, c)) TitleMouseMove(x, y);
+    if (isTitleGrip(ui, c)) TitleMouseMove();
 }
 
 void Vendaria::onMouseUp(Control& c, MouseButton b, double, double) {

@@ -95,7 +95,7 @@ class Vendaria : public EventSink {
     int GameStarted = 0;
     int NameEditState = 0;
     bool Dragging = false;
-    double DragX = 0, DragY = 0;
+    double DragX = 0, DragY = 0; // where the window was grabbed, from its top-left corner
     std::array<int, 15> DeckA{};
     std::array<int, 15> DeckB{};
     PerformanceTimer StepTimer;
@@ -112,8 +112,8 @@ class Vendaria : public EventSink {
     void StartUp();
     void ResetView();
     void PaintBoard();
-    void TitleMouseDown(MouseButton b, double x, double y);
-    void TitleMouseMove(double x, double y);
+    void TitleMouseDown(MouseButton b);
+    void TitleMouseMove();
     void TitleMouseUp(MouseButton b);
     void OpenHomePage();
     void EndProgram();

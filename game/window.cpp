@@ -123,7 +123,7 @@ void Vendaria::PaintBoard() {
     overlay(4, 1, 1, 702, 75);
 }
 
-void Vendaria::TitleMouseDown(MouseButton b, double x, double y) {
+void Vendaria::TitleMouseDown(MouseButton b) {
     if (b != MouseButton::Left) return;
     if (!Dragging) pf.window->activate();
     if (!pf.window->canPlaceItself()) {
@@ -132,13 +132,20 @@ void Vendaria::TitleMouseDown(MouseButton b, double x, double y) {
         return;
     }
     Dragging = true;
-    DragX = x;
-    DragY = y;
+    const ScreenPoint grab = pf.window->pointer();
+    DragX = grab.x - pf.window->left();
+    DragY = grab.y - pf.window->top();
 }
 
-void Vendaria::TitleMouseMove(double x, double y) {
+// The window goes wherever keeps the grabbed point under the pointer, so it moves by exactly
+// the distance the mouse moved. That is reckoned from the pointer's place on the desktop, not
+// from its place on the strip: a movement's place on the strip was taken where the window
+// stood when the movement was made, and when movements come quickly, one after another, the
+// window has been moved on since.
+void Vendaria::TitleMouseMove() {
     if (!Dragging) return;
-    pf.window->move(pf.window->left() + x - DragX, pf.window->top() + y - DragY);
+    const ScreenPoint at = pf.window->pointer();
+    pf.window->move(at.x - DragX, at.y - DragY);
 }
 
 void Vendaria::TitleMouseUp(MouseButton) {

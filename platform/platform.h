@@ -81,6 +81,11 @@ struct ScreenArea {
     double left = 0, top = 0, width = 0, height = 0;
 };
 
+// A place on the desktop, in twips.
+struct ScreenPoint {
+    double x = 0, y = 0;
+};
+
 // The screen's size in twips (platform/twips.h: 15 to a logical pixel on every screen).
 class Screen {
   public:
@@ -108,6 +113,10 @@ class Window {
     // (Wayland); the drag then hands the move to the window system.
     virtual bool canPlaceItself() = 0;
     virtual void startSystemMove() = 0;
+    // Where the mouse pointer was on the desktop when the mouse event being handled was made.
+    // Unlike the event's place on a control, it does not depend on where the window stood
+    // then, which may no longer be where it stands when the event is handled.
+    virtual ScreenPoint pointer() = 0;
 };
 
 class Process {

@@ -9,7 +9,7 @@ VZ_JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # What the build, the tests and the benchmarks need on Debian 12 or Ubuntu 22.04 and later.
 VZ_PACKAGES=(build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libcanberra-dev
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libcanberra-dev libglib2.0-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool python3 python3-xlib)
 
@@ -30,9 +30,10 @@ VZ_SOUND_PACKAGES=(libcanberra0 libcanberra-pulse sound-theme-freedesktop)
 
 # What the tests of the shipping add: the package's checkers, a Wayland compositor with Qt's
 # Wayland plugin for the start on Wayland, and for the bell a sound server of the test's own
-# with its recorder.
+# with its recorder, the desktop's sound settings schema and an X session's settings manager.
 VZ_SHIPPING_TEST_PACKAGES=("${VZ_PACKAGING_PACKAGES[@]}" lintian appstream desktop-file-utils
-    weston qt6-wayland "${VZ_SOUND_PACKAGES[@]}" pulseaudio pulseaudio-utils)
+    weston qt6-wayland "${VZ_SOUND_PACKAGES[@]}" pulseaudio pulseaudio-utils
+    gsettings-desktop-schemas xsettingsd)
 
 vz_sudo() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

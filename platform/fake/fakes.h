@@ -149,6 +149,8 @@ class FakeWindow : public Window {
     void setTitle(const std::string& s) override { title = s; }
     bool canPlaceItself() override { return placesItself; }
     void startSystemMove() override { ++systemMoves; }
+    ScreenPoint mouse; // where the test puts the pointer
+    ScreenPoint pointer() override { return mouse; }
 };
 
 // The end of the program, as an exception the test catches.

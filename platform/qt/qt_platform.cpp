@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -42,6 +43,10 @@ QSettings& QtSettings::store() {
     if (!store_) {
         store_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "VendariaZUR",
                                              "VendariaZUR");
+        // A file is written through a new one beside it and renamed, so that it is never found
+        // half written; where the folder is read-only but the file is not (a folder the player
+        // locked, a file linked from elsewhere), the file is written in place instead.
+        store_->setAtomicSyncRequired(false);
         // A damaged file is reported only when it is first parsed; later failures are the
         // writes' own.
         readable_ = store_->status() == QSettings::NoError;
@@ -131,6 +136,48 @@ ScreenArea QtScreen::availableTwips() {
     if (!s) return {0, 0, widthTwips(), heightTwips()};
     const QRect a = s->availableGeometry();
     return {toTwips(a.x()), toTwips(a.y()), toTwips(a.width()), toTwips(a.height())};
+}
+
+namespace {
+
+// Sees every mouse event of the application before the widget it is for, and notes where on
+// the desktop the pointer was when the window system made it.
+class PointerWatch : public QObject {
+  public:
+    explicit PointerWatch(QPointF& at) : at_(at) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            at_ = static_cast<QMouseEvent*>(e)->globalPosition();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+  private:
+    QPointF& at_;
+};
+
+} // namespace
+
+QtWindow::QtWindow() : pointerWatch_(std::make_unique<PointerWatch>(pointer_)) {}
+
+QtWindow::~QtWindow() = default;
+
+void QtWindow::setWidget(QWidget* w) {
+    widget_ = w;
+    // Once the window exists, so does the application whose events are watched.
+    if (!watching_) QCoreApplication::instance()->installEventFilter(pointerWatch_.get());
+    watching_ = true;
+}
+
+ScreenPoint QtWindow::pointer() {
+    return {toTwips(pointer_.x()), toTwips(pointer_.y())};
 }
 
 double QtWindow::left() {

@@ -89,7 +89,9 @@ class QtScreen : public Screen {
 // The top-level widget of the game. Places are in twips, 15 to a logical pixel.
 class QtWindow : public Window {
   public:
-    void setWidget(QWidget* w) { widget_ = w; }
+    QtWindow();
+    ~QtWindow() override;
+    void setWidget(QWidget* w);
     double left() override;
     double top() override;
     void move(double left, double top) override;
@@ -100,10 +102,15 @@ class QtWindow : public Window {
     void setTitle(const std::string& title) override;
     bool canPlaceItself() override;
     void startSystemMove() override;
+    ScreenPoint pointer() override;
 
   private:
     QPointer<QWidget> widget_;
     bool shown_ = false;
+    // Keeps the desktop place of each mouse event before a widget handles it.
+    std::unique_ptr<QObject> pointerWatch_;
+    bool watching_ = false;
+    QPointF pointer_;
 };
 
 class QtProcess : public Process {

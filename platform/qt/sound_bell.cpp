@@ -1,10 +1,11 @@
-// sound_bell.cpp: libcanberra opened with dlopen at the first ring and driven from one thread.
-// The program does not link to it: without the library (or its sound server) the game runs as
-// before, with the X bell.
+// sound_bell.cpp: libcanberra opened with dlopen at the first ring and driven from one thread,
+// which asks the desktop first. The program does not link to it: without the library (or its
+// sound server) the game runs as before, with the X bell.
 #include "platform/qt/sound_bell.h"
+#include "platform/qt/desktop_sound.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMetaObject>
 
 #include <canberra.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <dlfcn.h>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/mman.h>
@@ -59,6 +61,13 @@ std::int64_t nowMs() {
         .count();
 }
 
+// The X connection the window lives on, or null where the game runs on another platform.
+xcb_connection_t* applicationX11Connection() {
+    auto* app = qGuiApp;
+    auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 struct SoundBell::Shared {
@@ -73,8 +82,12 @@ struct SoundBell::Shared {
     // Since when a bell sounds, or 0: set on the bell's thread, cleared by libcanberra's
     // callback when the sound has ended.
     std::atomic<std::int64_t> soundingSince{0};
+    // Whether the desktop said, at the last bell, that the player turned event sounds off.
+    std::atomic<bool> quiet{false};
+    xcb_connection_t* x11 = nullptr; // set before the thread starts
 
     // Only ever touched on the bell's thread.
+    std::unique_ptr<DesktopSound> desktop;
     Canberra canberra;
     bool libraryTried = false;
     ca_context* context = nullptr;
@@ -82,7 +95,7 @@ struct SoundBell::Shared {
 
     void run();
     bool play();
-    int playEvent(const char* key, const std::string& value);
+    int playEvent(const char* key, const std::string& value, const std::string& theme);
     std::string ownBellPath();
     void closeContext();
     void callFallback();
@@ -109,12 +122,18 @@ void SoundBell::Shared::run() {
     }
     lock.unlock();
     closeContext();
+    desktop.reset();
     lock.lock();
     threadDone = true;
     wake.notify_all();
 }
 
 bool SoundBell::Shared::play() {
+    // The desktop is asked before every bell, so a change of the setting counts from the next.
+    if (!desktop) desktop = std::make_unique<DesktopSound>(x11);
+    const SoundChoice choice = desktop->ask();
+    quiet = choice.quiet;
+    if (choice.quiet) return true; // the player's choice: no bell of any kind, not even the X bell
     if (!libraryTried) {
         libraryTried = true;
         if (!canberra.load()) canberra.library = nullptr;
@@ -135,10 +154,11 @@ bool SoundBell::Shared::play() {
             return false;
         }
     }
-    int result = playEvent(CA_PROP_EVENT_ID, "bell-window-system");
+    // libcanberra looks in the chosen theme, then in the freedesktop theme it falls back to.
+    int result = playEvent(CA_PROP_EVENT_ID, "bell-window-system", choice.theme);
     if (result == CA_ERROR_NOTFOUND) {
         const std::string own = ownBellPath();
-        if (!own.empty()) result = playEvent(CA_PROP_MEDIA_FILENAME, own);
+        if (!own.empty()) result = playEvent(CA_PROP_MEDIA_FILENAME, own, {});
     }
     if (result == CA_SUCCESS || result == CA_ERROR_DISABLED) return true; // disabled: the user's choice
     // The server went away or refused: start afresh at the next ring.
@@ -146,10 +166,11 @@ bool SoundBell::Shared::play() {
     return false;
 }
 
-int SoundBell::Shared::playEvent(const char* key, const std::string& value) {
+int SoundBell::Shared::playEvent(const char* key, const std::string& value, const std::string& theme) {
     ca_proplist* props = nullptr;
     if (canberra.proplistCreate(&props) != CA_SUCCESS) return CA_ERROR_OOM;
     canberra.proplistSets(props, key, value.c_str());
+    if (!theme.empty()) canberra.proplistSets(props, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str());
     canberra.proplistSets(props, CA_PROP_EVENT_DESCRIPTION, "Refused");
     canberra.proplistSets(props, CA_PROP_MEDIA_ROLE, "event");
     soundingSince = nowMs();
@@ -208,11 +229,12 @@ void SoundBell::ring() {
     std::unique_lock lock(shared_->mutex);
     if (shared_->stop) return;
     if (shared_->requested) {
-        // A thread stuck on a server that accepts but never answers: the X bell at least.
+        // A thread stuck on a server that accepts but never answers: the X bell at least,
+        // unless the player turned event sounds off.
         if (nowMs() - shared_->requestedAt >= kLongestBell.count()) {
             shared_->requestedAt = nowMs();
             lock.unlock();
-            if (shared_->fallback) shared_->fallback();
+            if (shared_->fallback && !shared_->quiet) shared_->fallback();
         }
         return;
     }
@@ -220,6 +242,7 @@ void SoundBell::ring() {
     shared_->requestedAt = nowMs();
     if (!shared_->threadRunning) {
         shared_->threadRunning = true;
+        shared_->x11 = applicationX11Connection();
         // The thread holds the shared state itself, so it may outlive this object.
         std::thread([shared = shared_] { shared->run(); }).detach();
     }

@@ -2,10 +2,13 @@
 //
 // Nothing is loaded or connected before the first refusal, so the start-up stays as it is:
 // libcanberra (the library desktop programs play their event sounds with) is opened then, on a
-// thread of its own, which also connects to the sound server and plays the sound theme's
-// "bell-window-system" (libcanberra falls back to "bell" by itself). Where no theme has a bell,
-// the game's own short bell plays. Where no sound can play at all (no library, no server, a
-// server that went away) the fallback is called on the window's thread instead.
+// thread of its own. Before each bell that thread asks the desktop whether the player turned
+// event sounds off (then nothing sounds at all) and which sound theme the player chose
+// (desktop_sound.h); it connects to the sound server and plays that theme's
+// "bell-window-system" (libcanberra falls back to "bell", and to the freedesktop theme, by
+// itself). Where no theme has a bell, the game's own short bell plays. Where no sound can play
+// at all (no library, no server, a server that went away) the fallback is called on the
+// window's thread instead.
 #pragma once
 
 #include <functional>
@@ -15,7 +18,8 @@ namespace vz::qt {
 
 class SoundBell {
   public:
-    // fallback runs on the thread of the Qt application whenever a ring could not be heard.
+    // fallback runs on the thread of the Qt application whenever a ring could not be heard,
+    // never when the player turned event sounds off.
     explicit SoundBell(std::function<void()> fallback);
     ~SoundBell();
     SoundBell(const SoundBell&) = delete;

@@ -1,5 +1,5 @@
 // stop_signals.h: the stop signals (the session ending, kill, Ctrl+C in a terminal) end the game
-// the way a close request of its window does, with status 0, from the program's first instant.
+// the way a close request of its window does, with status 0, from the first thing main() does.
 #pragma once
 
 #include <functional>

@@ -152,6 +152,12 @@ mergeInto(LibraryManager.library, {
     VZPage.top = top;
     VZPage.place();
   },
+  vzp_pointer_x: function() {
+    return Module.vzPointer ? Module.vzPointer[0] : 0;
+  },
+  vzp_pointer_y: function() {
+    return Module.vzPointer ? Module.vzPointer[1] : 0;
+  },
   vzp_window_show__deps: ['$VZPage'],
   vzp_window_show: function() {
     VZPage.start();

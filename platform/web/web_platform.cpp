@@ -21,6 +21,8 @@ double vzp_window_top();
 void vzp_window_move(double left, double top);
 void vzp_window_show();
 void vzp_window_minimise();
+double vzp_pointer_x(); // where the event being handled found the pointer on the page
+double vzp_pointer_y();
 void vzp_window_activate();
 void vzp_set_title(const char* title);
 void vzp_end(const char* message, const char* again);
@@ -105,6 +107,10 @@ double WebWindow::top() {
 
 void WebWindow::move(double left, double top) {
     vzp_window_move(toPixels(left), toPixels(top));
+}
+
+ScreenPoint WebWindow::pointer() {
+    return {toTwips(vzp_pointer_x()), toTwips(vzp_pointer_y())};
 }
 
 void WebWindow::show() {

@@ -84,6 +84,7 @@ class WebWindow : public Window {
     void setTitle(const std::string& title) override;
     bool canPlaceItself() override { return true; }
     void startSystemMove() override {}
+    ScreenPoint pointer() override;
 
   private:
     bool shown_ = false;

@@ -213,11 +213,16 @@ class PlayedGame {
             case PlayEvent::Focus:
                 form.gotFocus(*c);
                 break;
-            case PlayEvent::Drag:
+            case PlayEvent::Drag: {
+                // The pointer on the desktop moves as it does on the control.
+                const ScreenPoint grab{fakes.window.l + 100, fakes.window.t + 100};
+                fakes.window.mouse = grab;
                 form.mouseDown(*c, MouseButton::Left, 100, 100);
+                fakes.window.mouse = {grab.x + e.number, grab.y - e.number};
                 form.mouseMove(*c, MouseButton::Left, 100 + e.number, 100 - e.number);
                 form.mouseUp(*c, MouseButton::Left, 100 + e.number, 100 - e.number);
                 break;
+            }
             }
         } catch (const fake::ProgramEnded&) {
             return false;

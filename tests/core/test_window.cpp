@@ -118,29 +118,49 @@ TEST_F(WindowHandling, HomePageLinkTurnsPurpleAndOpensTheBrowser) {
     EXPECT_EQ(fakes.browser.opened[0], kHomePage);
 }
 
+// A drag as the window system reports it when the mouse moves quickly: each movement's place on
+// the desktop is where the pointer was, but its place on the strip was taken where the window
+// stood when the movement was made, before the movements ahead of it had moved the window on.
 TEST_F(WindowHandling, TitleStripDragMovesTheWindowByTheMouseDistance) {
     startUp();
-    double l0 = fakes.window.l, t0 = fakes.window.t;
     for (const char* grip : {"Heading", "um"}) {
+        SCOPED_TRACE(grip);
         Control& strip = grip == std::string("Heading") ? c("Heading", 0) : c("um");
+        const double l0 = fakes.window.l, t0 = fakes.window.t;
+        const double onFormX = strip.parent()->left() + strip.left();
+        const double onFormY = strip.parent()->top() + strip.top();
+        // The pointer moves to (dx, dy) from the grabbed point; the report on the strip is
+        // measured from where the window stood at (stoodL, stoodT).
+        auto move = [&](double dx, double dy, double stoodL, double stoodT) {
+            fakes.window.mouse = {l0 + onFormX + 300 + dx, t0 + onFormY + 60 + dy};
+            form.mouseMove(strip, MouseButton::Left, fakes.window.mouse.x - stoodL - onFormX,
+                           fakes.window.mouse.y - stoodT - onFormY);
+        };
+        fakes.window.mouse = {l0 + onFormX + 300, t0 + onFormY + 60};
         form.mouseDown(strip, MouseButton::Left, 300, 60);
         EXPECT_TRUE(g().Dragging);
-        // The window follows; the grabbed point stays under the pointer, so each report
-        // is again relative to the moved strip.
-        form.mouseMove(strip, MouseButton::Left, 450, 160);
-        form.mouseMove(strip, MouseButton::Left, 300 - 1000, 60 + 30); // far outside the strip
+        // Three movements made back to back, all while the window still stood at the press.
+        const double quick[][2] = {{150, 100}, {300, 130}, {-700, 40}}; // the last far outside the strip
+        for (const auto& d : quick) {
+            move(d[0], d[1], l0, t0);
+            EXPECT_DOUBLE_EQ(fakes.window.l, l0 + d[0]);
+            EXPECT_DOUBLE_EQ(fakes.window.t, t0 + d[1]);
+        }
+        // A slow one, made after the window had followed.
+        move(-1000, 30, fakes.window.l, fakes.window.t);
         form.mouseUp(strip, MouseButton::Left, 0, 0);
         EXPECT_FALSE(g().Dragging);
-        EXPECT_DOUBLE_EQ(fakes.window.l, l0 + 150 - 1000);
-        EXPECT_DOUBLE_EQ(fakes.window.t, t0 + 100 + 30);
-        form.mouseMove(strip, MouseButton{}, 900, 900); // no drag after the release
-        EXPECT_DOUBLE_EQ(fakes.window.l, l0 + 150 - 1000);
-        l0 = fakes.window.l;
-        t0 = fakes.window.t;
+        EXPECT_DOUBLE_EQ(fakes.window.l, l0 - 1000);
+        EXPECT_DOUBLE_EQ(fakes.window.t, t0 + 30);
+        move(900, 900, fakes.window.l, fakes.window.t); // no drag after the release
+        EXPECT_DOUBLE_EQ(fakes.window.l, l0 - 1000);
+        EXPECT_DOUBLE_EQ(fakes.window.t, t0 + 30);
     }
     // Right button, and the end pieces, start nothing.
+    const double l0 = fakes.window.l;
     form.mouseDown(c("Heading", 1), MouseButton::Right, 10, 10);
     form.mouseDown(c("ul"), MouseButton::Left, 10, 10);
+    fakes.window.mouse = {l0 + 5000, 5000};
     form.mouseMove(c("Heading", 1), MouseButton::Right, 500, 500);
     EXPECT_FALSE(g().Dragging);
     EXPECT_DOUBLE_EQ(fakes.window.l, l0);
@@ -158,6 +178,7 @@ TEST_F(WindowHandling, AReleaseOfAnyButtonEndsTheDrag) {
             EXPECT_FALSE(g().Dragging);
             // The left button is still held, but the window no longer follows it.
             const double l = fakes.window.l, t = fakes.window.t;
+            fakes.window.mouse = {l + 900, t + 300};
             form.mouseMove(strip, MouseButton::Left, 900, 300);
             EXPECT_DOUBLE_EQ(fakes.window.l, l);
             EXPECT_DOUBLE_EQ(fakes.window.t, t);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The program's command line, answered with no display at all: --help and --version print and
-end with status 0, an unknown option or an argument is refused on the error stream with status
-2, and Qt's own options still reach Qt.
+"""The program's command line, answered with no display at all: --help, --help-all (which adds
+Qt's own options) and --version print and end with status 0, an unknown option or an argument is
+refused on the error stream with status 2, and Qt's own options still reach Qt.
 
 Usage: command_line_test.py PROGRAM VERSION."""
 
@@ -11,15 +11,19 @@ import sys
 
 PROGRAM, VERSION = sys.argv[1:3]
 
-# arguments, status, what the standard output holds, what the error stream holds
+# arguments, status, what the standard output holds, what the error stream holds, what the
+# standard output does not hold
+QT_OPTION_LINES = ["  -platform <name[:options]>", "  -style <style>", "  -display <host:display[.screen]>",
+                   "  -widgetcount  "]
 CASES = [
-    (["--help"], 0, ["Usage: vendaria [options]", "--version", "-platform"], []),
-    (["-h"], 0, ["Usage: vendaria [options]"], []),
-    (["--version"], 0, ["Vendaria ZUR " + VERSION + "\n"], []),
-    (["--no-such-option"], 2, [], ["vendaria: Unknown option 'no-such-option'.", "--help"]),
-    (["-x"], 2, [], ["Unknown option 'x'"]),
-    (["saved-game.txt"], 2, [], ["unexpected argument 'saved-game.txt'"]),
-    (["-platform"], 2, [], ["Missing value after '-platform'"]),
+    (["--help"], 0, ["Usage: vendaria [options]", "--version", "--help-all", "-platform"], [], QT_OPTION_LINES),
+    (["-h"], 0, ["Usage: vendaria [options]"], [], []),
+    (["--help-all"], 0, ["Usage: vendaria [options]", "--version"] + QT_OPTION_LINES, [], []),
+    (["--version"], 0, ["Vendaria ZUR " + VERSION + "\n"], [], []),
+    (["--no-such-option"], 2, [], ["vendaria: Unknown option 'no-such-option'.", "--help"], []),
+    (["-x"], 2, [], ["Unknown option 'x'"], []),
+    (["saved-game.txt"], 2, [], ["unexpected argument 'saved-game.txt'"], []),
+    (["-platform"], 2, [], ["Missing value after '-platform'"], []),
 ]
 
 
@@ -27,13 +31,14 @@ def main():
     # No display of any kind: these answers must never need one.
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     failed = 0
-    for args, status, out_has, err_has in CASES:
+    for args, status, out_has, err_has, out_lacks in CASES:
         run = subprocess.run([PROGRAM, *args], env=env, capture_output=True, text=True, timeout=60)
         problems = []
         if run.returncode != status:
             problems.append("status %d, not %d" % (run.returncode, status))
         problems += ["no %r on the standard output" % s for s in out_has if s not in run.stdout]
         problems += ["no %r on the error stream" % s for s in err_has if s not in run.stderr]
+        problems += ["%r on the standard output" % s for s in out_lacks if s in run.stdout]
         if status == 0 and run.stderr:
             problems.append("something on the error stream")
         if status != 0 and run.stdout:

@@ -2,12 +2,15 @@
 // widgets in step, and turns clicks and typing into events on the model.
 #include "window_fixture.h"
 
+#include "platform/qt/qt_platform.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -106,9 +109,11 @@ TEST_F(MirrorTest, ClicksAndTypingReachTheModel) {
 
 TEST_F(MirrorTest, TitleStripDragAndTheLanguageList) {
     QWidget* strip = w("um");
+    fakes.window.mouse = {5000, 3000};
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(20, 10));
     QMouseEvent move(QEvent::MouseMove, QPointF(50, 30), strip->mapToGlobal(QPointF(50, 30)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
+    fakes.window.mouse = {5000 + 30 * 15, 3000 + 20 * 15};
     QApplication::sendEvent(strip, &move);
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(50, 30));
     EXPECT_FALSE(game().Dragging);
@@ -120,6 +125,38 @@ TEST_F(MirrorTest, TitleStripDragAndTheLanguageList) {
     EXPECT_EQ(c("Combo1").listIndex(), 1);
     EXPECT_EQ(static_cast<QRadioButton*>(w("Odabir", 3))->text(), QString::fromUtf8("3 igrača"));
     EXPECT_EQ(fakes.settings.values["Settings/LangM"], "1");
+}
+
+// Qt's own window service takes the pointer's place on the desktop from each mouse event, so a
+// drag keeps up with movements that arrive back to back, each measured on the strip from where
+// the window stood before the ones ahead of it moved it.
+TEST(QtWindowDrag, FollowsThePointerOnTheDesktopWhateverThePlaceOnTheStripSays) {
+    fake::FakePlatform fakes;
+    qt::QtWindow qtWindow;
+    Platform platform = fakes.platform();
+    platform.window = &qtWindow;
+    qt::registerFonts();
+    GameWindow window(platform);
+    window.startUp();
+    QWidget* top = window.mirror.window();
+    QWidget* strip = window.mirror.widget("um");
+    const QPoint start = top->pos();
+    const QPointF grab(20, 10);
+    const QPointF grabOnDesktop = strip->mapToGlobal(grab);
+    QMouseEvent press(QEvent::MouseButtonPress, grab, grabOnDesktop, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(strip, &press);
+    for (const QPointF d : {QPointF(40, 30), QPointF(95, 45), QPointF(150, -20)}) {
+        QMouseEvent move(QEvent::MouseMove, grab + d, grabOnDesktop + d, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(strip, &move);
+        EXPECT_EQ(top->pos(), start + d.toPoint());
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, grab, grabOnDesktop, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(strip, &release);
+    EXPECT_FALSE(window.game.Dragging);
+    EXPECT_EQ(top->pos(), start + QPoint(150, -20));
 }
 
 TEST_F(MirrorTest, APastedNameArrivesAsOneLineCutAfterTheBreaksAreGone) {

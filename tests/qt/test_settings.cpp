@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace vz::test {
 namespace {
 
@@ -139,9 +143,32 @@ TEST_F(SettingsStore, ADamagedFileMeansEnglishAndTheSwitchWritesItAfresh) {
     }
 }
 
+// Root may write anywhere, whatever a file's permissions say; the read-only places need a
+// writer they bind, so the test's thread gives up that power while this object lives (the
+// capabilities are the thread's own). Nothing to give up for a normal user.
+class BoundByPermissions {
+  public:
+    BoundByPermissions() { override(false); }
+    ~BoundByPermissions() { override(true); }
+    BoundByPermissions(const BoundByPermissions&) = delete;
+    BoundByPermissions& operator=(const BoundByPermissions&) = delete;
+
+  private:
+    static void override(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, data) != 0) return;
+        const std::uint32_t bit = 1u << (CAP_DAC_OVERRIDE % 32);
+        auto& d = data[CAP_DAC_OVERRIDE / 32];
+        d.effective = on ? d.effective | (d.permitted & bit) : d.effective & ~bit;
+        ::syscall(SYS_capset, &header, data);
+    }
+};
+
 // Damaged files of every kind, read by QSettings with or without complaint, lying where the
-// store looks or behind a symbolic link: after a switch the file holds the choice and nothing
-// else, and a link stays a link with the clean file behind it.
+// store looks, behind a symbolic link or in a folder that is read-only: after a switch the
+// file holds the choice and nothing else, and a link stays a link with the clean file behind
+// it. A file that is read-only itself stays as it is, and the choice holds for the run.
 TEST_F(SettingsStore, AfterASwitchTheFileHoldsTheChoiceAndNothingElse) {
     QByteArray randomBytes;
     std::uint32_t x = 88675123u;
@@ -164,20 +191,41 @@ TEST_F(SettingsStore, AfterASwitchTheFileHoldsTheChoiceAndNothingElse) {
         {"a section never closed", "[Settings\nLangM=1\n"},
         {"junk", junk()},
     };
+    enum class Place { InItsFolder, BehindALink, InAReadOnlyFolder, ReadOnlyItself };
+    const struct {
+        Place place;
+        const char* what;
+    } places[] = {{Place::InItsFolder, ""},
+                  {Place::BehindALink, ", behind a link"},
+                  {Place::InAReadOnlyFolder, ", in a read-only folder"},
+                  {Place::ReadOnlyItself, ", read-only in a read-only folder"}};
+    const QString folder = dir.filePath("VendariaZUR");
+    const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     for (const auto& k : cases) {
-        for (bool linked : {false, true}) {
-            SCOPED_TRACE(std::string(k.what) + (linked ? ", behind a link" : ""));
+        for (const auto& where : places) {
+            SCOPED_TRACE(std::string(k.what) + where.what);
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, writable);
             QFile::remove(file());
             const QString target = dir.filePath("elsewhere.conf");
             QFile::remove(target);
-            QDir().mkpath(dir.filePath("VendariaZUR"));
-            if (linked) ASSERT_TRUE(QFile::link(target, file()));
+            const bool linked = where.place == Place::BehindALink;
+            if (linked) {
+                ASSERT_TRUE(QFile::link(target, file()));
+            }
             if (!k.text.isNull()) {
                 QFile f(linked ? target : file());
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                 f.write(k.text);
             }
+            if (where.place == Place::ReadOnlyItself) QFile::setPermissions(file(), QFile::ReadOwner);
+            if (where.place >= Place::InAReadOnlyFolder)
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            // Written in place where the file can be, however the folder is.
+            const bool stored = where.place == Place::InItsFolder || where.place == Place::BehindALink ||
+                                (where.place == Place::InAReadOnlyFolder && !k.text.isNull());
 
+            BoundByPermissions bound;
             qt::QtSettings damaged;
             Platform p = platform();
             p.settings = &damaged;
@@ -190,21 +238,27 @@ TEST_F(SettingsStore, AfterASwitchTheFileHoldsTheChoiceAndNothingElse) {
             for (int i = 0; i < 2; ++i) {
                 choice = 1 - v.LanguageIndex();
                 form.selectListItem(form.get("Combo1"), choice);
-                EXPECT_EQ(fileText().toStdString(), "[Settings]\nLangM=" + std::to_string(choice) + "\n");
+                EXPECT_EQ(v.LanguageIndex(), choice);
+                if (stored)
+                    EXPECT_EQ(fileText().toStdString(), "[Settings]\nLangM=" + std::to_string(choice) + "\n");
+                else
+                    EXPECT_TRUE(fileText() == k.text) << "the file that cannot be written changed";
             }
             EXPECT_EQ(QFileInfo(file()).isSymLink(), linked);
-            qt::QtSettings nextRun;
-            EXPECT_TRUE(nextRun.readable());
-            EXPECT_EQ(nextRun.read("Settings", "LangM"), std::to_string(choice));
+            if (stored) {
+                qt::QtSettings nextRun;
+                EXPECT_TRUE(nextRun.readable());
+                EXPECT_EQ(nextRun.read("Settings", "LangM"), std::to_string(choice));
+            }
         }
     }
+    QFile::setPermissions(folder, writable);
 }
 
 TEST_F(SettingsStore, TheListWidgetSwitchesTheWholeWindow) {
     fakes.locale.language = "Croatian";
     GameWindow window(platform());
     window.startUp();
-    Form& form = window.form;
     Vendaria& v = window.game;
     qt::Mirror& mirror = window.mirror;
 

@@ -17,9 +17,11 @@ TEST(LiveWalk, TheWindowAnswersWhileATokenWalks) {
     fake::FakePlatform fakes;
     qt::QtClock clock;
     qt::QtEventPump pump(clock);
+    qt::QtWindow qtWindow;
     Platform platform = fakes.platform();
-    platform.clock = &clock; // real time and the real event loop; the rest stays fake
+    platform.clock = &clock; // real time, the real event loop and window; the rest stays fake
     platform.pump = &pump;
+    platform.window = &qtWindow;
 
     GameWindow window(platform);
     window.startUp();
@@ -37,7 +39,7 @@ TEST(LiveWalk, TheWindowAnswersWhileATokenWalks) {
     ASSERT_NE(form.get("Timer1").interval(), 0);
 
     bool infoDuringWalk = false, dragDuringWalk = false;
-    double left0 = fakes.window.l;
+    const int left0 = mirror.window()->x();
     // A player acts while the token is on its way: first a click on an owner mark, on a
     // later tick a drag of the title strip. Each waits until the walk is really under way,
     // so the test does not depend on how fast the machine is.
@@ -56,7 +58,7 @@ TEST(LiveWalk, TheWindowAnswersWhileATokenWalks) {
                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(strip, &move);
             QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(60, 10));
-            dragDuringWalk = game.walking && fakes.window.l == left0 + 40 * 15;
+            dragDuringWalk = game.walking && mirror.window()->x() == left0 + 40;
         }
         ++done;
     });

@@ -39,12 +39,20 @@ mergeInto(LibraryManager.library, {
       VZMirror.queue.push(e);
       VZMirror.kick();
     },
-    // The pointer's place on the window in its own pixels, whatever the page's scale.
+    // Pointer events wait in the queue with the pointer's place in the page (client pixels);
+    // the game takes them measured from where the window stands when it takes them, in the
+    // window's own pixels whatever the page's scale, so that a drag that moved the window since
+    // does not leave them stale. Module.vzPointer is the pointer's place on the page, likewise
+    // in the window's pixels, of the event being handled (the window service's pointer).
     where: function(ev) {
+      return [ev.clientX, ev.clientY];
+    },
+    measured: function(clientX, clientY) {
       var c = document.getElementById('vendaria');
       var r = c.getBoundingClientRect();
-      var w = c.offsetWidth || 703, h = c.offsetHeight || 703;
-      return [(ev.clientX - r.left) * w / r.width, (ev.clientY - r.top) * h / r.height];
+      var scale = r.width / (c.offsetWidth || 703);
+      Module.vzPointer = [clientX / scale, clientY / scale];
+      return [(clientX - r.left) / scale, (clientY - r.top) / scale];
     },
     start: function() {
       if (VZMirror.started) return;
@@ -120,6 +128,10 @@ mergeInto(LibraryManager.library, {
   vzm_next_event: function(out) {
     var e = VZMirror.queue.shift();
     if (!e) return 0;
+    if (e[0] <= 3) {
+      var at = VZMirror.measured(e[1], e[2]);
+      e = [e[0], at[0], at[1], e[3]];
+    }
     for (var i = 1; i < e.length && i <= 6; ++i) {
       if (typeof e[i] === 'string') VZMirror.text = e[i];
       else HEAPF64[(out >> 3) + i - 1] = e[i];
