@@ -496,8 +496,18 @@ class GamePage(PageCase):
         self.wait("document.getElementById('vendaria').getBoundingClientRect().left !== %f" % after["x"])
         box = self.assert_whole_on_page()
         self.assertEqual((1024 - 703, 768 - 703), (box["x"], box["y"]))
-        # Clicks reach the window where it now stands.
+        # Clicks reach the window where it now stands; and a drag while a token walks moves the
+        # window by the pointer's way, the walk going on meanwhile.
         self.start_game()
+        self.click("Baci_kocke")
+        self.until("Timer1", "c.interval > 0")
+        token = self.control("Igracx", 0)
+        x, y = self.point("Heading", 0)
+        self.b.drag(x, y, x - 80, y - 30, steps=10)
+        self.assertNotEqual(token, self.control("Igracx", 0))
+        after = self.window_box()
+        self.assertEqual((box["x"] - 80, box["y"] - 30), (after["x"], after["y"]))
+        self.until("Timer1", "c.interval === 0")
 
     def test_home_page_link_opens_a_new_tab(self):
         self.click("Label1")
