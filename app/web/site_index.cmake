@@ -3,8 +3,9 @@
 # plays offline from then on; the service worker names the site's content by a digest of all
 # its files, so that any change of the site replaces what browsers kept of it.
 #   cmake -DSITE=build-web/site -DVERSION=5.26 -P site_index.cmake
-# The script's own policies: under the old ones "@VERSION@" below would read as the version
-# itself, and the service worker would keep its placeholder for every site alike.
+# The script keeps today's rules of CMake: under the old ones "@VERSION@" in a quoted argument
+# would itself be read as a variable, and the service worker would keep its placeholder for a
+# name, the same for every site, so that a browser would never replace an old one.
 cmake_minimum_required(VERSION 3.21)
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js sw.js.in files.json)

@@ -27,7 +27,9 @@ mergeInto(LibraryManager.library, {
       if (VZPage.started) return;
       VZPage.started = true;
       window.addEventListener('resize', VZPage.place);
-      // Browsers play a page's sound only after the player's first gesture.
+      // Browsers play a page's sound only after the player's first gesture: the bell's context
+      // is made at the first press and woken at every one. A touch counts as a gesture only
+      // when the finger lifts, so the lifting wakes it too.
       var wake = function() {
         var b = VZPage.bell;
         if (!b) {
@@ -39,6 +41,7 @@ mergeInto(LibraryManager.library, {
         if (b.context.state === 'suspended') b.context.resume();
       };
       document.addEventListener('pointerdown', wake, true);
+      document.addEventListener('pointerup', wake, true);
       document.addEventListener('keydown', wake, true);
       document.getElementById('restore').addEventListener('click', function() {
         document.getElementById('restore').hidden = true;
@@ -110,7 +113,10 @@ mergeInto(LibraryManager.library, {
   vzp_bell__deps: ['$VZPage'],
   vzp_bell: function() {
     var b = VZPage.bell;
-    if (!b || !b.buffer || b.context.state !== 'running') return;
+    // Nothing before the player's first gesture. A context still waking from the gesture that
+    // refused plays the bell the moment it runs.
+    if (!b || !b.buffer || b.context.state === 'closed') return;
+    if (b.context.state === 'suspended') b.context.resume();
     // One bell at a time; a bell that never says it ended holds back the next for 2 s at most.
     var now = performance.now();
     if (b.playing && now - b.since < 2000) return;

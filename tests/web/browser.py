@@ -5,6 +5,7 @@ import base64
 import fcntl
 import json
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -72,7 +73,8 @@ class Browser:
     def _read_message(self, timeout):
         deadline = time.monotonic() + timeout
         while b"\0" not in self.buffer:
-            if time.monotonic() > deadline:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.inp], [], [], left)[0]:
                 raise TimeoutError("the browser did not answer")
             chunk = os.read(self.inp.fileno(), 1 << 20)
             if not chunk:

@@ -194,6 +194,14 @@ mergeInto(LibraryManager.library, {
           // Typed characters go through the game's key filter; pasted, dropped and composed
           // text arrives whole and the game cleans and cuts it.
           var t = ev.inputType;
+          if (t === 'insertFromPaste' || t === 'insertFromDrop') {
+            // The browser would turn the line breaks of a pasted text into blanks; the game
+            // drops them, as on the desktop, so it is handed the text as it came, in its place.
+            var raw = ev.data !== null ? ev.data : ev.dataTransfer ? ev.dataTransfer.getData('text/plain') : '';
+            ev.preventDefault();
+            VZMirror.push([6, id, el.value.slice(0, el.selectionStart) + raw + el.value.slice(el.selectionEnd)]);
+            return;
+          }
           if (Module.vzRunning || Asyncify.currData) return;
           var selected = el.selectionStart !== el.selectionEnd;
           var chars = null;

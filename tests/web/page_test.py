@@ -1,0 +1,624 @@
+#!/usr/bin/python3
+# page_test.py: the game's web page as players meet it: the site served by a real static web
+# server, in a real headless Chromium, played with the mouse, by touch, by typing and pasting.
+# Where to click and what the window shows are read from the page's own account of its
+# controls (Module.vzControl), never from places written into the tests.
+#
+#   page_test.py [--list] [unittest's arguments]
+#
+# VZ_SITE names the built site (build-web/site). --list prints every case, one a line, for
+# CTest. Without a Chromium the cases report "skipped" (77); scripts/test installs it.
+import json
+import os
+import sys
+import unittest
+import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, find_chromium  # noqa: E402
+from site_server import SiteServer  # noqa: E402
+
+SITE = os.environ.get("VZ_SITE", os.path.join(os.path.dirname(__file__), "..", "..", "build-web", "site"))
+LANGUAGE_KEY = "Settings/LangM"
+
+# Added to every page before its own scripts run: it notes each sound the page starts (when,
+# how long it is, and when it ended), every element put into the page, the kinds of
+# pointer pressed, and whatever the page's security policy refused.
+WATCH = r"""
+window.vzWatch = {bells: [], tags: [], pointers: [], refused: []};
+(() => {
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    const bell = {at: performance.now(), end: null, length: this.buffer ? this.buffer.duration : 0};
+    vzWatch.bells.push(bell);
+    this.addEventListener('ended', () => { bell.end = performance.now(); });
+    return start.apply(this, args);
+  };
+  new MutationObserver((records) => {
+    for (const r of records)
+      for (const n of r.addedNodes)
+        if (n.nodeType === Node.ELEMENT_NODE) vzWatch.tags.push(n.tagName);
+  }).observe(document, {childList: true, subtree: true});
+  addEventListener('pointerdown', (e) => vzWatch.pointers.push(e.pointerType), true);
+  document.addEventListener('securitypolicyviolation',
+                            (e) => vzWatch.refused.push(e.violatedDirective + ' ' + e.blockedURI));
+})();
+"""
+
+# The game has drawn its window with the setup panel.
+READY = ("typeof Module === 'object' && !!Module.vzControl && !document.getElementById('window').hidden"
+         " && !!(Module.vzControl('Picture3', -1) || {}).shown")
+
+# Where a picture of the game's artwork is drawn on the canvas within a control's place, pixel
+# for pixel (its see-through pixels aside), as a list of places in the window's pixels.
+FIND_PICTURE = r"""((name, place) => {
+  const picture = Module.vzPictures.get(name);
+  const own = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+  own.drawImage(picture, 0, 0);
+  const want = own.getImageData(0, 0, picture.width, picture.height).data;
+  const r = window.devicePixelRatio;
+  const x0 = Math.round(place.x * r), y0 = Math.round(place.y * r);
+  const w = Math.round(place.width * r), h = Math.round(place.height * r);
+  const have = document.getElementById('vendaria').getContext('2d').getImageData(x0, y0, w, h).data;
+  const found = [];
+  for (let y = 0; y + picture.height <= h; ++y)
+    for (let x = 0; x + picture.width <= w; ++x) {
+      let same = true;
+      for (let j = 0; j < picture.height && same; ++j)
+        for (let i = 0; i < picture.width; ++i) {
+          const a = ((y + j) * w + x + i) * 4, b = (j * picture.width + i) * 4;
+          if (want[b + 3] < 255) continue;
+          if (have[a] !== want[b] || have[a + 1] !== want[b + 1] || have[a + 2] !== want[b + 2]) {
+            same = false;
+            break;
+          }
+        }
+      if (same) found.push([(x0 + x) / r, (y0 + y) / r]);
+    }
+  return found;
+})"""
+
+# Where the first player's token stands on a field of the top row, the jail corner or the
+# first fields of the right column, in the window's pixels: the board's own places, in twips.
+def token_spot(field):
+    if field <= 10:
+        x, y = 916 * field - 48, 288
+    elif field == 11:
+        x, y = 9698, 698
+    else:
+        x, y = 9986, 916 * (field - 10) - 48
+    return [round(x / 15 + 1e-9), round(y / 15 + 1e-9)]
+
+
+class PageCase(unittest.TestCase):
+    """One static web server and one browser for the whole class; every case opens the page
+    afresh, with nothing stored, in a browser whose language is English."""
+
+    width, height, touch = 1024, 768, False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(SITE).__enter__()
+        cls.addClassCleanup(cls.server.stop)
+        # As an ordinary browser: sound only after the player's first gesture.
+        cls.b = Browser(cls.width, cls.height, touch=cls.touch,
+                        extra_args=["--autoplay-policy=user-gesture-required"])
+        cls.addClassCleanup(cls.b.close)
+        cls.b.call("Network.enable")
+        cls.b.before_load(WATCH)
+        cls.b.call("Browser.grantPermissions", origin=cls.server.url,
+                   permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        cls.user_agent = cls.b.call("Browser.getVersion")["userAgent"]
+
+    def setUp(self):
+        self.b.set_viewport(self.width, self.height, 1, self.touch)
+        self.set_browser_language("en-US,en")
+        self.b.goto("about:blank")
+        self.b.call("Storage.clearDataForOrigin", origin=self.server.url, storageTypes="all")
+        self.b.events.clear()
+        self.open_page()
+
+    def tearDown(self):
+        self.b.js("1")  # takes in what the browser still had to say
+        thrown = [e["params"]["exceptionDetails"] for e in self.b.events if e["method"] == "Runtime.exceptionThrown"]
+        self.assertEqual([], thrown, "the page threw")
+        errors = [e["params"]["args"] for e in self.b.events
+                  if e["method"] == "Runtime.consoleAPICalled" and e["params"]["type"] == "error"]
+        self.assertEqual([], errors, "the page reported errors")
+        if self.b.js("typeof vzWatch === 'object'"):
+            self.assertEqual([], self.b.js("vzWatch.refused"), "the page's security policy refused something")
+
+    # ---- the page ----
+
+    def set_browser_language(self, languages):
+        self.b.call("Network.setUserAgentOverride", userAgent=self.user_agent, acceptLanguage=languages)
+
+    def open_page(self):
+        self.b.goto(self.server.url + "/")
+        self.wait(READY)
+
+    def reload(self):
+        self.b.reload()
+        self.wait(READY)
+
+    def wait(self, expression, timeout=30):
+        return self.b.wait_for(expression, timeout)
+
+    def stored_language(self):
+        return self.b.js("localStorage.getItem(%s)" % json.dumps(LANGUAGE_KEY))
+
+    def element(self, css):
+        """The place of an element of the page, in the page's pixels."""
+        return self.b.js("(() => { const e = document.querySelector(%s); if (!e) return null;"
+                         " const r = e.getBoundingClientRect(); return {x: r.left, y: r.top, width: r.width,"
+                         " height: r.height, shown: !e.closest('[hidden]'), text: e.textContent}; })()"
+                         % json.dumps(css))
+
+    def page_at(self, x, y):
+        """The element of the page at a place: its tag, its value (the chosen entry of a list)
+        and its place."""
+        return self.b.js("(() => { const e = document.elementFromPoint(%f, %f); const r = e.getBoundingClientRect();"
+                         " return {tag: e.tagName, value: e.tagName === 'SELECT' ? e.options[e.selectedIndex].text"
+                         " : e.value, place: [r.left, r.top, r.width, r.height]}; })()" % (x, y))
+
+    # ---- the game's window ----
+
+    def control(self, name, index=-1):
+        c = self.b.js("Module.vzControl(%s, %d)" % (json.dumps(name), index))
+        self.assertIsNotNone(c, "the window has no %s(%d)" % (name, index))
+        return c
+
+    def until(self, name, condition, index=-1, timeout=30):
+        """Waits until a condition on what the window shows of a control (`c`) holds, and
+        answers what it shows then."""
+        self.wait("(c => !!c && !!(%s))(Module.vzControl(%s, %d))" % (condition, json.dumps(name), index), timeout)
+        return self.control(name, index)
+
+    def window_box(self):
+        return self.element("#vendaria")
+
+    def point(self, name, index=-1, dx=0.5, dy=0.5):
+        """A place on a control, in the page's pixels, wherever the window stands and however
+        it is scaled; dx and dy are the share of the control's width and height."""
+        c = self.control(name, index)
+        box = self.window_box()
+        scale = box["width"] / 703
+        return box["x"] + (c["x"] + c["width"] * dx) * scale, box["y"] + (c["y"] + c["height"] * dy) * scale
+
+    def click(self, name, index=-1):
+        self.b.click(*self.point(name, index))
+
+    def tap(self, name, index=-1):
+        self.b.tap(*self.point(name, index))
+
+    def key(self, key, code, vk, modifiers=0, commands=()):
+        self.b.call("Input.dispatchKeyEvent", type="rawKeyDown", key=key, code=code, windowsVirtualKeyCode=vk,
+                    modifiers=modifiers, commands=list(commands))
+        self.b.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=vk,
+                    modifiers=modifiers)
+
+    def select_all(self):
+        self.key("a", "KeyA", 65, modifiers=2, commands=["selectAll"])
+
+    def paste(self, text):
+        self.b.js("navigator.clipboard.writeText(%s)" % json.dumps(text))
+        self.key("v", "KeyV", 86, modifiers=2, commands=["paste"])
+
+    def choose_language(self, index):
+        """Opens the language list as a player does and steps to the entry."""
+        self.click("Combo1")
+        self.wait("document.activeElement && document.activeElement.tagName === 'SELECT'")
+        now = self.control("Combo1")["listIndex"]
+        for _ in range(abs(index - now)):
+            if index > now:
+                self.key("ArrowDown", "ArrowDown", 40)
+            else:
+                self.key("ArrowUp", "ArrowUp", 38)
+        self.key("Enter", "Enter", 13)
+        self.until("Combo1", "c.listIndex === %d" % index)
+
+    def start_game(self, players=2):
+        self.click("Odabir", players)
+        self.click("Pocetak")
+        self.until("Baci_kocke", "c.shown && c.usable")
+
+    def assert_whole_on_page(self):
+        box = self.window_box()
+        page = self.b.js("[innerWidth, innerHeight]")
+        self.assertGreaterEqual(box["x"], 0)
+        self.assertGreaterEqual(box["y"], 0)
+        self.assertLessEqual(box["x"] + box["width"], page[0] + 0.01)
+        self.assertLessEqual(box["y"] + box["height"], page[1] + 0.01)
+        return box
+
+
+class GamePage(PageCase):
+
+    def test_start_up_shows_the_setup_panel(self):
+        box = self.assert_whole_on_page()
+        self.assertEqual(703, box["width"])
+        self.assertAlmostEqual((1024 - 703) / 2, box["x"], delta=1)
+        self.assertTrue(self.b.js("document.fonts.check('11px VendariaSans')"
+                                  " && document.fonts.check('bold 11px VendariaSans')"))
+        self.assertTrue(self.control("Pocetak")["usable"])
+        self.assertFalse(self.control("Baci_kocke")["shown"])
+        self.assertEqual(0, self.control("Combo1")["listIndex"])
+        self.assertEqual("0", self.stored_language())
+        # The board's pictures are drawn where the window's layout puts them.
+        token = self.control("Slicica", 1)
+        self.assertTrue(self.b.js("%s('token_1', %s)" % (FIND_PICTURE, json.dumps(token))))
+        # The name boxes are the page's own inputs, laid exactly over the window's boxes; the
+        # list of languages likewise. A hidden box leaves no input in its place.
+        for name, index, tag, value in (("Ime_ID", 1, "INPUT", "Player 1"), ("Ime_ID", 2, "INPUT", "Player 2"),
+                                        ("Combo1", -1, "SELECT", "English")):
+            c = self.control(name, index)
+            found = self.page_at(*self.point(name, index))
+            self.assertEqual((tag, value), (found["tag"], found["value"]), name)
+            self.assertEqual([box["x"] + c["x"], box["y"] + c["y"], c["width"], c["height"]], found["place"], name)
+        self.assertFalse(self.control("Ime_ID", 3)["shown"])
+        self.assertEqual("CANVAS", self.page_at(*self.point("Ime_ID", 3))["tag"])
+        # Everything came from the site itself.
+        origin = self.server.url + "/"
+        fetched = [e["params"]["request"]["url"] for e in self.b.events if e["method"] == "Network.requestWillBeSent"]
+        self.assertTrue(fetched)
+        self.assertEqual([], [u for u in fetched if not u.startswith((origin, "data:", "blob:"))])
+
+    def test_two_player_game_started_by_clicks(self):
+        self.click("Odabir", 4)
+        self.until("Ime_ID", "c.shown", index=4)
+        self.start_game(players=2)
+        self.assertFalse(self.control("Picture3")["shown"])
+        for p, shown in ((1, True), (2, True), (3, False), (4, False)):
+            panel = self.control("Picture1", p)
+            self.assertEqual(shown, panel["shown"], p)
+            if shown:
+                self.assertEqual(" Player %d" % p, panel["own"]["Imee"])
+                self.assertEqual(" 3500", panel["own"]["Kapital_ll"])
+        self.assertEqual(" Player 1", self.control("Picture2")["own"]["Ime_tekucegg"])
+        self.assertEqual(" Roll the dices to start a game!", self.control("Tekst_poruke")["caption"])
+
+    def test_roll_walks_the_token_to_the_end_with_the_dice_shown(self):
+        self.start_game()
+        start = self.control("Igracx", 0)
+        # Where the token stands, noted by the page itself as it goes, so that the walk is seen
+        # step by step while the page stays alive.
+        self.b.js("window.vzSteps = []; setInterval(() => { const t = Module.vzControl('Igracx', 0);"
+                  " const last = vzSteps[vzSteps.length - 1];"
+                  " if (!last || last[0] !== t.x || last[1] !== t.y) vzSteps.push([t.x, t.y]); }, 4)")
+        self.click("Baci_kocke")
+        self.until("Picture2", "c.own.Prva_kockaa !== 'None' && c.own.Druga_kockaa !== 'None'")
+        self.until("Timer1", "c.interval === 0")
+        self.until("Picture2", "c.usable")
+        dice = self.control("Picture2")
+        faces = [int(dice["own"][d].split("(")[1].rstrip(")")) for d in ("Prva_kockaa", "Druga_kockaa")]
+        steps = self.b.js("vzSteps")
+        self.assertEqual([start["x"], start["y"]], steps[0])
+        self.assertIn(token_spot(1 + sum(faces)), steps, "the token never stood on the field of %s" % faces)
+        self.assertGreater(len(steps), 2, "the walk was not seen on its way")
+        self.assertNotEqual(" Roll the dices to start a game!", self.control("Tekst_poruke")["caption"])
+        # The dice panel shows the two faces thrown.
+        self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+        for face in faces:
+            self.assertTrue(self.b.js("%s('zuta_kocka_%d', %s)" % (FIND_PICTURE, face, json.dumps(dice))),
+                            "the die %d is not drawn" % face)
+
+    def test_refused_click_plays_the_bell(self):
+        self.start_game()
+        self.assertEqual([], self.b.js("vzWatch.bells"), "a click the game allows rang the bell")
+        # A flag clicked while no player's menu is open shows the field but cannot choose it.
+        self.click("Zastava", 2)
+        self.until("Info_terena", "c.shown")
+        # It sounds, and to its end: the game's own bell.
+        bells = self.wait("vzWatch.bells.length && vzWatch.bells[0].end !== null && vzWatch.bells")
+        self.assertEqual(1, len(bells))
+        with wave.open(os.path.join(SITE, "bell.wav")) as w:
+            self.assertAlmostEqual(w.getnframes() / w.getframerate(), bells[0]["length"], delta=0.005)
+        # A burst of refusals: never two bells at once.
+        for _ in range(3):
+            self.click("Zastava", 2)
+        self.wait("vzWatch.bells.every((b) => b.end !== null)")
+        bells = self.b.js("vzWatch.bells")
+        for before, after in zip(bells, bells[1:]):
+            self.assertGreaterEqual(after["at"], before["end"])
+
+    def test_language_switch_is_stored(self):
+        self.choose_language(1)
+        self.assertEqual("1", self.stored_language())
+        self.assertEqual("2 igrača", self.control("Odabir", 2)["caption"])
+        self.assertEqual("Klasična pravila", self.control("pravila")["caption"])
+        self.choose_language(0)
+        self.assertEqual("0", self.stored_language())
+        self.assertEqual("2 players", self.control("Odabir", 2)["caption"])
+
+    def test_reload_restores_the_language(self):
+        self.choose_language(1)
+        self.reload()
+        self.assertEqual(1, self.control("Combo1")["listIndex"])
+        self.assertEqual("Hrvatski", self.page_at(*self.point("Combo1"))["value"])
+        self.start_game()
+        self.assertEqual(" Bacite kockice za početak igranja!", self.control("Tekst_poruke")["caption"])
+
+    def test_stored_language_as_the_desktop_reads_it(self):
+        # A Croatian browser: where the stored value leaves it to the user's language, the game
+        # is Croatian; every value the game never writes, other than -1, means English.
+        self.set_browser_language("hr-HR,hr")
+        cases = [
+            (None, 1, "1"),
+            ("-1", 1, "1"),
+            ("1", 1, "1"),
+            (" +01 ", 1, "1"),
+            ("0", 0, "0"),
+            ("abc", 0, "0"),
+            ("", 0, "0"),
+            ("2", 0, "0"),
+            ("+-1", 0, "0"),
+            ("99999999999", 0, "0"),
+        ]
+        for stored, language, kept in cases:
+            with self.subTest(stored=stored):
+                if stored is None:
+                    self.b.js("localStorage.removeItem(%s)" % json.dumps(LANGUAGE_KEY))
+                else:
+                    self.b.js("localStorage.setItem(%s, %s)" % (json.dumps(LANGUAGE_KEY), json.dumps(stored)))
+                self.reload()
+                self.assertEqual(language, self.control("Combo1")["listIndex"])
+                self.assertEqual(kept, self.stored_language())
+
+    def test_a_page_that_may_keep_nothing_still_plays(self):
+        # Storage refused (a browser that blocks it for the site): the user's language decides
+        # at every start, and the switch still changes the game for this visit.
+        script = self.b.call("Page.addScriptToEvaluateOnNewDocument", source=(
+            "Object.defineProperty(window, 'localStorage', {get() {"
+            " throw new DOMException('The page may keep nothing', 'SecurityError'); }});"))["identifier"]
+        try:
+            self.set_browser_language("hr-HR,hr")
+            self.reload()
+            self.assertEqual(1, self.control("Combo1")["listIndex"])
+            self.choose_language(0)
+            self.assertEqual("2 players", self.control("Odabir", 2)["caption"])
+            self.start_game()
+        finally:
+            self.b.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+
+    def test_typed_names(self):
+        # A name typed over the default one, and a name typed past the box's eight characters:
+        # the box takes no more once full.
+        for index, typed, kept in ((1, "Ana", "Ana"), (2, "Marijana12", "Marijana")):
+            with self.subTest(typed=typed):
+                self.click("Ime_ID", index)
+                self.select_all()
+                self.b.type_text(typed)
+                self.until("Ime_ID", "c.text === %s" % json.dumps(kept), index=index)
+                self.assertEqual(kept, self.b.js("document.activeElement.value"))
+        self.start_game()
+        self.assertEqual(" Ana", self.control("Picture1", 1)["own"]["Imee"])
+        self.assertEqual(" Marijana", self.control("Picture1", 2)["own"]["Imee"])
+
+    def test_pasted_or_dropped_names_lose_control_characters_then_keep_eight(self):
+        cases = [
+            ("Ana\nMarija", "AnaMarij"),
+            ("12\r\n34\n56", "123456"),
+            ("Ana\tMarija", "AnaMarij"),
+            ("\u202eAB\u2066C\u0085D\u007fE\u2028F\u200eG\u061cHIJ", "ABCDEFGH"),
+            ("Ćiro Šimić", "Ćiro Šim"),
+            ("\U0001F600" * 10, "\U0001F600" * 8),
+        ]
+        for pasted, kept in cases:
+            with self.subTest(pasted=pasted):
+                self.click("Ime_ID", 1)
+                self.select_all()
+                self.paste(pasted)
+                self.until("Ime_ID", "c.text === %s" % json.dumps(kept), index=1)
+                self.assertEqual(kept, self.b.js("document.activeElement.value"))
+        # Pasted behind what the box holds: the whole text is cleaned, then cut.
+        self.click("Ime_ID", 2)
+        self.select_all()
+        self.b.type_text("Ana")
+        self.until("Ime_ID", "c.text === 'Ana'", index=2)
+        self.paste("Mari\nja")
+        self.until("Ime_ID", "c.text === 'AnaMarij'", index=2)
+        # Dropped into a box emptied first: the same rule.
+        self.click("Ime_ID", 1)
+        self.select_all()
+        self.key("Delete", "Delete", 46)
+        self.until("Ime_ID", "c.text === ''", index=1)
+        x, y = self.point("Ime_ID", 1)
+        data = {"items": [{"mimeType": "text/plain", "data": "Ana\nMarija"}], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.b.call("Input.dispatchDragEvent", type=kind, x=x, y=y, data=data)
+        self.until("Ime_ID", "c.text === 'AnaMarij'", index=1)
+
+    def test_a_name_with_markup_is_only_drawn(self):
+        for index, name in ((1, "<b>x</b>"), (2, "<i>y</i>")):
+            self.click("Ime_ID", index)
+            self.select_all()
+            self.paste(name)
+            self.until("Ime_ID", "c.text === %s" % json.dumps(name), index=index)
+        self.start_game()
+        self.assertEqual(" <b>x</b>", self.control("Picture1", 1)["own"]["Imee"])
+        self.assertEqual(" <b>x</b>", self.control("Picture2")["own"]["Ime_tekucegg"])
+        self.click("Baci_kocke")
+        self.until("Timer1", "c.interval === 0 && Module.vzControl('Picture2', -1).usable")
+        self.click("clos")
+        self.wait("!document.getElementById('ended').hidden")
+        tags = set(self.b.js("vzWatch.tags"))
+        self.assertFalse(tags & {"B", "I"}, "a name went into the page as markup")
+        self.assertNotIn("<b>", self.b.js("document.documentElement.outerHTML"))
+
+    def test_close_button_ends_the_game_in_the_language_of_the_moment(self):
+        cases = [
+            # language, whether a token walks at the close, the page's words
+            (0, False, "The game has ended.", "Play again"),
+            (1, True, "Igra je završena.", "Igraj ponovo"),
+        ]
+        for language, walking, said, again in cases:
+            with self.subTest(language=language, walking=walking):
+                if language:
+                    self.choose_language(language)
+                self.start_game()
+                if walking:
+                    self.click("Baci_kocke")
+                    self.until("Timer1", "c.interval > 0")
+                self.click("clos")
+                self.wait("!document.getElementById('ended').hidden")
+                self.assertFalse(self.element("#window")["shown"])
+                self.assertEqual(said, self.element("#ended-text")["text"])
+                self.assertEqual(again, self.element("#again")["text"])
+                self.assertTrue(self.b.js("document.activeElement === document.getElementById('again')"))
+                button = self.element("#again")
+                self.b.click(button["x"] + button["width"] / 2, button["y"] + button["height"] / 2)
+                self.wait(READY)
+                self.assertEqual(language, self.control("Combo1")["listIndex"])
+
+    def test_minimised_window_waits_behind_its_title(self):
+        before = self.window_box()
+        self.click("min")
+        self.wait("!!document.getElementById('window').closest('[hidden]')")
+        restore = self.element("#restore")
+        self.assertTrue(restore["shown"])
+        self.assertIn("Vendaria ZUR", restore["text"])
+        self.b.click(restore["x"] + restore["width"] / 2, restore["y"] + restore["height"] / 2)
+        self.wait("!document.getElementById('window').closest('[hidden]')")
+        self.assertFalse(self.element("#restore")["shown"])
+        self.assertEqual(before, self.window_box())
+        self.start_game()
+
+    def test_title_strip_drags_the_window_within_the_page(self):
+        before = self.window_box()
+        x, y = self.point("Heading", 0)
+        self.b.drag(x, y, x + 60, y + 40)
+        self.wait("document.getElementById('vendaria').getBoundingClientRect().left !== %f" % before["x"])
+        after = self.window_box()
+        self.assertEqual((before["x"] + 60, before["y"] + 40), (after["x"], after["y"]))
+        # Dragged far past the page's corner, the window stays whole on the page.
+        x, y = self.point("Heading", 0)
+        self.b.drag(x, y, x + 2000, y + 2000)
+        self.wait("document.getElementById('vendaria').getBoundingClientRect().left !== %f" % after["x"])
+        box = self.assert_whole_on_page()
+        self.assertEqual((1024 - 703, 768 - 703), (box["x"], box["y"]))
+        # Clicks reach the window where it now stands; and a drag while a token walks moves the
+        # window by the pointer's way, the walk going on meanwhile.
+        self.start_game()
+        self.click("Baci_kocke")
+        self.until("Timer1", "c.interval > 0")
+        token = self.control("Igracx", 0)
+        x, y = self.point("Heading", 0)
+        self.b.drag(x, y, x - 80, y - 30, steps=10)
+        self.assertNotEqual(token, self.control("Igracx", 0))
+        after = self.window_box()
+        self.assertEqual((box["x"] - 80, box["y"] - 30), (after["x"], after["y"]))
+        self.until("Timer1", "c.interval === 0")
+
+    def test_home_page_link_opens_a_new_tab(self):
+        self.click("Label1")
+        opened = self.b.wait_event("Page.windowOpen")["params"]
+        self.assertEqual(("https://vendaria-zur.example.org/", "_blank", True),
+                         (opened["url"], opened["windowName"], opened["userGesture"]))
+        # The new tab is closed and the game's page brought to the front again.
+        ours = self.b.call("Target.getTargetInfo")["targetInfo"]["targetId"]
+        for target in self.b.call("Target.getTargets")["targetInfos"]:
+            if target.get("openerId") == ours:
+                self.b.call("Target.closeTarget", targetId=target["targetId"])
+        self.b.call("Page.bringToFront")
+        self.start_game()
+
+
+class SmallPage(PageCase):
+    """An 800 x 600 page: the window is scaled down to be seen whole."""
+
+    width, height = 800, 600
+
+    def test_window_is_whole_and_its_handles_reachable(self):
+        box = self.assert_whole_on_page()
+        self.assertAlmostEqual(600, box["width"], delta=0.5)
+        self.start_game()
+        self.click("Baci_kocke")
+        self.until("Picture2", "c.own.Prva_kockaa !== 'None'")
+        self.until("Timer1", "c.interval === 0")
+        # The title strip still drags it, within the page.
+        x, y = self.point("Heading", 0)
+        self.b.drag(x, y, x - 500, y + 300)
+        self.wait("document.getElementById('vendaria').getBoundingClientRect().left !== %f" % box["x"])
+        self.assertEqual(0, self.assert_whole_on_page()["x"])
+        # A page turned narrow and tall scales the window down further.
+        self.b.set_viewport(500, 700)
+        self.wait("document.getElementById('vendaria').getBoundingClientRect().width < 501")
+        self.assert_whole_on_page()
+        self.click("clos")
+        self.wait("!document.getElementById('ended').hidden")
+
+
+class TouchPage(PageCase):
+    """A tablet: a touch screen and no mouse."""
+
+    touch = True
+
+    def test_taps_start_a_game_roll_and_ring(self):
+        self.tap("Odabir", 3)
+        self.until("Ime_ID", "c.shown", index=3)
+        self.tap("Pocetak")
+        self.until("Baci_kocke", "c.shown && c.usable")
+        self.assertTrue(self.control("Picture1", 3)["shown"])
+        self.tap("Baci_kocke")
+        self.until("Picture2", "c.own.Prva_kockaa !== 'None'")
+        self.until("Timer1", "c.interval === 0")
+        # A refused tap rings the bell: the taps before it count as the player's gesture.
+        self.tap("Zastava", 2)
+        self.wait("vzWatch.bells.length && vzWatch.bells[0].end !== null")
+        self.assertEqual({"touch"}, set(self.b.js("vzWatch.pointers")))
+
+    def test_a_finger_drags_the_title_strip(self):
+        before = self.window_box()
+        x, y = self.point("Heading", 0)
+        self.b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        for i in range(1, 6):
+            self.b.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x - 10 * i, "y": y + 8 * i}])
+        self.b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.wait("document.getElementById('vendaria').getBoundingClientRect().top !== %f" % before["y"])
+        after = self.window_box()
+        self.assertEqual((before["x"] - 50, before["y"] + 40), (after["x"], after["y"]))
+
+
+class OfflinePage(PageCase):
+    """The site kept by the browser: once loaded, the game starts and plays with the server
+    gone, and a browser can install it as an app."""
+
+    def test_plays_offline_once_loaded(self):
+        self.wait("navigator.serviceWorker.ready.then((r) => !!r.active && !!navigator.serviceWorker.controller)")
+        self.assertEqual({"errors": [], "installabilityErrors": []},
+                         {"errors": self.b.call("Page.getAppManifest")["errors"],
+                          "installabilityErrors": self.b.call("Page.getInstallabilityErrors")["installabilityErrors"]})
+        # What the browser keeps is named by the site's version, so that a new site replaces it.
+        index = self.b.js("fetch('files.json').then((r) => r.json())")
+        self.assertEqual(["vendaria-" + index["version"]], self.b.js("caches.keys()"))
+        self.server.stop()
+        self.reload()
+        self.start_game()
+        self.click("Baci_kocke")
+        self.until("Picture2", "c.own.Prva_kockaa !== 'None'")
+        self.until("Timer1", "c.interval === 0")
+        dice = self.control("Picture2")
+        face = int(dice["own"]["Prva_kockaa"].split("(")[1].rstrip(")"))
+        self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+        self.assertTrue(self.b.js("%s('zuta_kocka_%d', %s)" % (FIND_PICTURE, face, json.dumps(dice))))
+
+
+def cases():
+    loader = unittest.TestLoader()
+    for cls in (GamePage, SmallPage, TouchPage, OfflinePage):
+        for name in loader.getTestCaseNames(cls):
+            yield "%s.%s" % (cls.__name__, name)
+
+
+if __name__ == "__main__":
+    if "--list" in sys.argv[1:]:
+        print("\n".join(cases()))
+        sys.exit(0)
+    try:
+        find_chromium()
+    except RuntimeError as e:
+        print("skipped: %s" % e)
+        sys.exit(77)
+    if not os.path.exists(os.path.join(SITE, "index.html")):
+        sys.exit("no site in %s: build it first (ninja site)" % SITE)
+    unittest.main()
