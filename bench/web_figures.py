@@ -546,7 +546,7 @@ def main():
             print("  %-46s %6.2f %%" % ("the renderer's main thread busy", walk["task"] / walk["wall"] * 100))
             print("  %-46s %6.2f %%" % ("  of which scripts and WebAssembly", walk["script"] / walk["wall"] * 100))
             print("  %-46s %6.2f %%" % ("standing idle, all processes: before any press", idle[0] * 100))
-            print("  %-46s %6.2f %%" % ("  the game started (the bell's sound running)", idle[1] * 100))
+            print("  %-46s %6.2f %%" % ("  the game started (the bell's sound at rest)", idle[1] * 100))
             print("  %-46s %6.2f %%" % ("the yardstick: a square stepping every 25 ms",
                                         yardstick_processor(min(walk["wall"], 10.0)) * 100))
 

@@ -23,9 +23,28 @@ mergeInto(LibraryManager.library, {
       box.style.left = (VZPage.left * s) + 'px';
       box.style.top = (VZPage.top * s) + 'px';
     },
+    // A sound context that runs costs the processor even in silence: it rests a second after
+    // the last bell, and wakes for the next.
+    restBell: function() {
+      var b = VZPage.bell;
+      if (!b) return;
+      clearTimeout(b.rest);
+      b.rest = setTimeout(function() {
+        if (!b.playing && b.context.state === 'running') b.context.suspend();
+      }, 1000);
+    },
+    bellSound: null, // the game's own bell, ready to play
     start: function() {
       if (VZPage.started) return;
       VZPage.started = true;
+      // The bell is decoded as the game starts, without sound, so that the first refusal rings
+      // at once: a sound made before the player's first gesture serves any context made after.
+      var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+      if (Offline && Module.vzBellData)
+        new Offline(1, 1, 44100).decodeAudioData(Module.vzBellData.slice(0)).then(function(buffer) {
+          VZPage.bellSound = buffer;
+          if (VZPage.bell) VZPage.bell.buffer = buffer;
+        }, function() {});
       window.addEventListener('resize', VZPage.place);
       // Browsers play a page's sound only after the player's first gesture: the bell's context
       // is made at the first press and woken at every one. A touch counts as a gesture only
@@ -35,10 +54,11 @@ mergeInto(LibraryManager.library, {
         if (!b) {
           var Context = window.AudioContext || window.webkitAudioContext;
           if (!Context || !Module.vzBellData) return;
-          b = VZPage.bell = {context: new Context(), buffer: null, playing: false, since: 0};
-          b.context.decodeAudioData(Module.vzBellData.slice(0)).then(function(buffer) { b.buffer = buffer; }, function() {});
+          b = VZPage.bell = {context: new Context(), buffer: VZPage.bellSound, playing: false, since: 0, rest: 0};
         }
-        if (b.context.state === 'suspended') b.context.resume();
+        // Even a context that reads as running may be on its way to rest: resume it anyway.
+        b.context.resume();
+        VZPage.restBell();
       };
       document.addEventListener('pointerdown', wake, true);
       document.addEventListener('pointerup', wake, true);
@@ -116,14 +136,18 @@ mergeInto(LibraryManager.library, {
     // Nothing before the player's first gesture. A context still waking from the gesture that
     // refused plays the bell the moment it runs.
     if (!b || !b.buffer || b.context.state === 'closed') return;
-    if (b.context.state === 'suspended') b.context.resume();
+    b.context.resume();
     // One bell at a time; a bell that never says it ended holds back the next for 2 s at most.
     var now = performance.now();
     if (b.playing && now - b.since < 2000) return;
     var source = b.context.createBufferSource();
     source.buffer = b.buffer;
     source.connect(b.context.destination);
-    source.onended = function() { b.playing = false; };
+    source.onended = function() {
+      b.playing = false;
+      VZPage.restBell();
+    };
+    clearTimeout(b.rest);
     b.playing = true;
     b.since = now;
     source.start();
