@@ -108,7 +108,8 @@ mergeInto(LibraryManager.library, {
         if (!VZMirror.buttons) VZMirror.push([4]);
       });
       c.addEventListener('contextmenu', function(ev) { ev.preventDefault(); });
-      var ratio = window.devicePixelRatio;
+      // A new density or a new scale of the page: the window is drawn again for it.
+      window.addEventListener('resize', function() { VZMirror.push([10]); });
       var watch = function() {
         var q = matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
         q.addEventListener('change', function() {
@@ -157,8 +158,13 @@ mergeInto(LibraryManager.library, {
       VZMirror.run(function() { Module['_vz_paint'](); });
     });
   },
+  // The canvas's device pixels to a pixel of the window: the screen's density, times the scale
+  // the page shows the window at when it is smaller than the window, so that the canvas is drawn
+  // for exactly the pixels it covers and stays sharp.
   vzm_ratio: function() {
-    return window.devicePixelRatio || 1;
+    var c = document.getElementById('vendaria');
+    var shown = c.getBoundingClientRect().width, own = c.offsetWidth;
+    return (window.devicePixelRatio || 1) * (shown > 0 && own > 0 ? shown / own : 1);
   },
   vzm_timer__deps: ['$VZMirror'],
   vzm_timer: function(id, interval) {
