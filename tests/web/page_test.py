@@ -302,6 +302,39 @@ class GamePage(PageCase):
             self.assertTrue(self.b.js("%s('zuta_kocka_%d', %s)" % (FIND_PICTURE, face, json.dumps(dice))),
                             "the die %d is not drawn" % face)
 
+    def test_skinned_button_sinks_while_held_and_lets_presses_through_its_corners(self):
+        self.start_game()
+        self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+        roll = self.control("Baci_kocke")
+        box = self.window_box()
+        # The see-through corner of the skin: the press goes to what lies beneath the button.
+        corner = (box["x"] + roll["x"] + 1.5, box["y"] + roll["y"] + 1.5)
+        self.b.mouse("mouseMoved", *corner, button="none")
+        self.b.mouse("mousePressed", *corner)
+        self.assertEqual("raised", self.control("Baci_kocke")["own"]["Face"])
+        self.b.mouse("mouseReleased", *corner)
+        self.assertEqual(0, self.control("Timer1")["interval"], "a press on the corner rolled the dice")
+        # Held down on its face, it sinks and rolls at the release.
+        middle = self.point("Baci_kocke")
+        self.b.mouse("mouseMoved", *middle, button="none")
+        self.b.mouse("mousePressed", *middle)
+        self.until("Baci_kocke", "c.own.Face === 'sunken'")
+        self.b.mouse("mouseReleased", *middle)
+        self.until("Picture2", "c.own.Prva_kockaa !== 'None'")
+
+    def test_player_panels_show_their_tooltips(self):
+        self.start_game()
+        panel = self.control("Picture1", 1)
+        box = self.window_box()
+        # Over the panel's picture button and over its capital, each with its own tip: a pale
+        # box under the pointer, drawn on the window.
+        for dx, dy in ((16, 16), (50, 46)):
+            x, y = box["x"] + panel["x"] + dx, box["y"] + panel["y"] + dy
+            self.b.mouse("mouseMoved", x, y, button="none")
+            self.wait("(() => { const d = document.getElementById('vendaria').getContext('2d')"
+                      ".getImageData(%d, %d, 1, 1).data; return d[0] === 255 && d[1] === 255 && d[2] === 220; })()"
+                      % (panel["x"] + dx + 3, panel["y"] + dy + 20), 10)
+
     def test_refused_click_plays_the_bell(self):
         self.start_game()
         self.assertEqual([], self.b.js("vzWatch.bells"), "a click the game allows rang the bell")
