@@ -12,7 +12,7 @@
 #include <string>
 
 EM_JS(char*, snapshot_query, (const char* name), {
-    const v = new URLSearchParams(location.search).get(UTF8ToString(name)) || '';
+    const v = new URLSearchParams(location.search).get(UTF8ToString(name)) || "";
     const n = lengthBytesUTF8(v) + 1, p = _malloc(n);
     stringToUTF8(v, p, n);
     return p;
