@@ -20,13 +20,8 @@ namespace {
 const Color kBlack{0, 0, 0};
 const Color kWhite{255, 255, 255};
 
-int px(double twips) {
-    return static_cast<int>(std::lround(toPixels(twips)));
-}
-
 Rect pixelsOf(const Box& b) {
-    return {static_cast<double>(px(b.left)), static_cast<double>(px(b.top)), static_cast<double>(px(b.width)),
-            static_cast<double>(px(b.height))};
+    return web::pixelsOf(b.left, b.top, b.width, b.height);
 }
 
 // The rounded body of the panels: filled, with a black line of one pixel along its edge.
@@ -88,7 +83,7 @@ void paintDicePanel(const Control& c, const Painter& p) {
     // The dice take the size of their pictures.
     for (const auto& [face, box] : {std::pair{c.get(dice_panel::kFirstDiePicture), dice_panel::kFirstDie},
                                     std::pair{c.get(dice_panel::kSecondDiePicture), dice_panel::kSecondDie}})
-        if (!face.empty()) p.picture(face, px(box.left), px(box.top));
+        if (!face.empty()) p.picture(face, pixelsOf(box).x, pixelsOf(box).y);
 }
 
 void paintToken(const Control& c, const Painter& p) {
@@ -140,8 +135,8 @@ void paintSkinButton(const Control& c, const Painter& p) {
     }
     // The caption: full width, 195 twips high, its top set by the look of the last paint.
     const skin::Look& look = skin::lookOf(painted);
-    const Rect caption{0, static_cast<double>(px(look.captionTop)), p.width(),
-                       static_cast<double>(px(skin::kCaptionHeightTwips))};
+    const Rect caption{0, web::pixelsOf(0, look.captionTop, 0, 0).y, p.width(),
+                       web::pixelsOf(0, 0, 0, skin::kCaptionHeightTwips).h};
     if (c.enabled()) {
         p.text(caption, c.caption(), Font{}, c.foreColor(), Align::Centre);
     } else {
@@ -159,7 +154,7 @@ bool skinTakesPointerAt(const Control& c, double x, double y) {
     const Paint& painted = c.get(skin::kFace);
     const ImageId skinId = skinImage(painted.skin, 1);
     if (skinId < 0) return true;
-    const int widthPx = static_cast<int>(std::lround(toPixels(c.width())));
+    const int widthPx = static_cast<int>(web::pixelsOf(0, 0, c.width(), 0).w);
     bool opaque = false;
     for (const skin::Piece& piece : skin::pieces(widthPx, skin::lookOf(painted)))
         if (xi >= piece.x && xi < piece.x + piece.width)

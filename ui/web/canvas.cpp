@@ -1,6 +1,9 @@
 // canvas.cpp: the rounding to device pixels, and the calls into the page's canvas.
 #include "ui/web/canvas.h"
 
+#include "platform/twips.h"
+#include "ui/drawing.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +55,11 @@ Rect Rect::intersected(const Rect& o) const {
     return {l, t, r - l, b - t};
 }
 
+Rect pixelsOf(double left, double top, double width, double height) {
+    const auto px = [](double twips) { return std::round(toPixels(twips)); };
+    return {px(left), px(top), px(width), px(height)};
+}
+
 double DevicePixels::point(double logical) const {
     return std::round(logical * ratio_);
 }
@@ -62,7 +70,7 @@ Rect DevicePixels::rect(const Rect& r) const {
 }
 
 int DevicePixels::line() const {
-    return std::max(1, static_cast<int>(std::lround(ratio_)));
+    return drawing::lineWidth(ratio_);
 }
 
 namespace canvas {

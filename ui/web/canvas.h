@@ -27,6 +27,10 @@ struct Rect {
     Rect translated(double dx, double dy) const { return {x + dx, y + dy, w, h}; }
 };
 
+// A place in twips to the window's logical pixels, each rounded to the nearest pixel, as the
+// desktop's widgets are placed.
+Rect pixelsOf(double left, double top, double width, double height);
+
 // The window's logical pixels to the canvas's device pixels: each edge rounded to the nearest
 // device pixel.
 class DevicePixels {

@@ -51,10 +51,6 @@ std::array<CustomView, 256>& customViews() {
     return views;
 }
 
-int px(double twips) {
-    return static_cast<int>(std::lround(toPixels(twips)));
-}
-
 MouseButton buttonOf(int domButton) {
     return domButton == 2 ? MouseButton::Right : domButton == 1 ? MouseButton::Middle : MouseButton::Left;
 }
@@ -116,9 +112,6 @@ Mirror::Mirror(Form& form) : form_(form) {
     for (const auto& c : form_.all())
         ids_.emplace(c.get(), id++);
     vzm_start();
-    ratio_ = vzm_ratio();
-    canvas::resize(static_cast<int>(std::lround(px(form_.root().width()) * ratio_)),
-                   static_cast<int>(std::lround(px(form_.root().height()) * ratio_)));
     form_.addObserver(this);
     for (const auto& c : form_.all()) {
         if (isInput(*c)) {
@@ -142,10 +135,10 @@ int Mirror::idOf(const Control& c) const {
 }
 
 Rect Mirror::place(const Control& c) const {
-    if (!c.parent()) return {0, 0, static_cast<double>(px(c.width())), static_cast<double>(px(c.height()))};
-    const Rect parent = place(*c.parent());
-    return {parent.x + px(c.left()), parent.y + px(c.top()), static_cast<double>(px(c.width())),
-            static_cast<double>(px(c.height()))};
+    // Each control is placed in its container's pixels, as the desktop's widgets are.
+    const Rect own = pixelsOf(c.left(), c.top(), c.width(), c.height());
+    if (!c.parent()) return {0, 0, own.w, own.h};
+    return own.translated(place(*c.parent()).x, place(*c.parent()).y);
 }
 
 Rect Mirror::visiblePlace(const Control& c) const {
@@ -221,19 +214,21 @@ void Mirror::paint() {
     paintAsked_ = false;
     const double ratio = vzm_ratio();
     if (ratio != ratio_) {
+        // The first paint, or a new density: the canvas is made for it and drawn whole.
         ratio_ = ratio;
-        canvas::resize(static_cast<int>(std::lround(px(form_.root().width()) * ratio_)),
-                       static_cast<int>(std::lround(px(form_.root().height()) * ratio_)));
-        dirty_ = place(form_.root());
+        const Rect window = place(form_.root());
+        canvas::resize(static_cast<int>(std::lround(window.w * ratio_)),
+                       static_cast<int>(std::lround(window.h * ratio_)));
+        dirty_ = window;
     }
     if (dirty_.empty()) return;
     // Whole device pixels around what changed.
     const Rect dirty = dirty_.intersected(place(form_.root()));
     dirty_ = {};
     if (dirty.empty()) return;
-    const Rect device{std::floor(dirty.x * ratio_), std::floor(dirty.y * ratio_), 0, 0};
-    const Rect clip{device.x, device.y, std::ceil((dirty.x + dirty.w) * ratio_) - device.x,
-                    std::ceil((dirty.y + dirty.h) * ratio_) - device.y};
+    const double left = std::floor(dirty.x * ratio_), top = std::floor(dirty.y * ratio_);
+    const Rect clip{left, top, std::ceil((dirty.x + dirty.w) * ratio_) - left,
+                    std::ceil((dirty.y + dirty.h) * ratio_) - top};
     const Rect logical{clip.x / ratio_, clip.y / ratio_, clip.w / ratio_, clip.h / ratio_};
     canvas::save();
     canvas::clip(clip);
@@ -261,9 +256,7 @@ void Mirror::paintControl(const Control& c, const Rect& parentClip, const Rect& 
     const Painter p(at, ratio_);
     canvas::save();
     const Rect clip = shown.intersected(dirty);
-    canvas::clip({std::round(clip.x * ratio_), std::round(clip.y * ratio_),
-                  std::round((clip.x + clip.w) * ratio_) - std::round(clip.x * ratio_),
-                  std::round((clip.y + clip.h) * ratio_) - std::round(clip.y * ratio_)});
+    canvas::clip(p.devicePixels().rect(clip));
     const CustomView& custom = customViews()[static_cast<std::size_t>(c.kind())];
     if (custom.paint)
         custom.paint(c, p);

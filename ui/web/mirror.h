@@ -79,7 +79,7 @@ class Mirror : public FormObserver {
     std::unordered_map<const Control*, int> ids_;
     std::unordered_map<const Control*, Rect> drawnAt_; // where each control was last drawn
     Rect dirty_;
-    double ratio_ = 1;
+    double ratio_ = 0; // the canvas's density, known from the first paint on
     bool paintAsked_ = false;
     Control* grab_ = nullptr; // the control a pressed button holds the pointer on
     int buttonsHeld_ = 0;

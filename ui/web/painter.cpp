@@ -4,6 +4,8 @@
 #include "ui/drawing.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace vz::web {
@@ -149,12 +151,25 @@ ImageId artwork(const std::string& name, int scale) {
 ImageId imageOf(const Picture& p, double ratio, int* scale) {
     const auto file = pictureNames().file;
     if (!file || p.empty()) return -1;
-    const std::string name = file(p);
-    int s = drawing::artworkScale(ratio);
-    ImageId id = artwork(name, s);
-    if (id < 0 && s == 2) id = artwork(name, s = 1);
-    if (scale) *scale = s;
-    return id;
+    // Found once for each picture and drawing: a repaint draws hundreds of pictures, each asked
+    // for its size and then drawn.
+    struct Found {
+        ImageId id;
+        int scale;
+    };
+    static std::map<std::tuple<Store, int, int>, Found> found;
+    const int wanted = drawing::artworkScale(ratio);
+    const auto key = std::make_tuple(p.store, p.index, wanted);
+    auto it = found.find(key);
+    if (it == found.end()) {
+        const std::string name = file(p);
+        int s = wanted;
+        ImageId id = artwork(name, s);
+        if (id < 0 && s == 2) id = artwork(name, s = 1);
+        it = found.emplace(key, Found{id, s}).first;
+    }
+    if (scale) *scale = it->second.scale;
+    return it->second.id;
 }
 
 double Painter::pictureWidth(const Picture& p) const {
@@ -172,10 +187,10 @@ double Painter::pictureHeight(const Picture& p) const {
 }
 
 void Painter::picture(const Picture& p, double x, double y) const {
-    if (!named(p)) return;
     int scale = 1;
     const ImageId id = imageOf(p, d_.ratio(), &scale);
     if (id < 0) {
+        if (!named(p)) return;
         // A plain placeholder, so that a control still shows where it stands.
         const Rect at = device({x, y, 16, 16});
         canvas::fillRect(at, kPlaceholderGrey);
