@@ -1,22 +1,12 @@
-// game_window.cpp: the mirror over the window's model, with the custom controls' widgets.
+// game_window.cpp: the mirror over the window's model.
 #include "app/game_window.h"
 
-#include "controls/qt/custom_widgets.h"
 #include "platform/qt/qt_platform.h"
 
 namespace vz {
 
-namespace {
-
-Form& withCustomWidgets(Form& form) {
-    qt::registerCustomWidgets();
-    return form;
-}
-
-} // namespace
-
 GameWindow::GameWindow(const Platform& platform, FormObserver* watch)
-    : GameModel(platform, watch), mirror(withCustomWidgets(form)) {
+    : GameModel(platform, watch), mirror(form) {
     // Qt's own window service moves and shows the mirror's window.
     qtWindow_ = dynamic_cast<qt::QtWindow*>(platform.window);
     if (qtWindow_) qtWindow_->setWidget(mirror.window());

@@ -45,8 +45,13 @@ std::span<const SavedKey> tokenKeys() {
 
 bool dice_panel::registerKind() {
     // The tables are made here, whichever file registers first.
-    return registerKindHooks(dice_panel::kKind, KindHooks{.keys = dicePanelKeys()}) &&
-           registerKindHooks(token::kKind, KindHooks{.keys = tokenKeys()});
+    return registerKindHooks(
+               dice_panel::kKind,
+               KindHooks{.keys = dicePanelKeys(), .paint = dice_panel::paint, .storesEnabled = true}) &&
+           registerKindHooks(token::kKind, KindHooks{.keys = tokenKeys(),
+                                                     .paint = token::paint,
+                                                     .seeThrough = true,
+                                                     .storesEnabled = true});
 }
 
 } // namespace vz

@@ -1,5 +1,6 @@
 // dice_panel.h: the dice panel `bord` (whose turn it is and the two dice) and the token
-// `Igrac` (one picture). Neither takes input; both hold values and show them. Their
+// `Igrac` (one picture). Both hold values and show them (dice_panel_paint.cpp); the game hears
+// of no event on either, and the token lets the pointer through to the field beneath it. Their
 // Enabled, colours, styles and font are stored values only: the window reads the dice
 // panel's Enabled and Visible as the switch of its four main buttons. Their saved keys are
 // one table each (dice_panel.cpp).
@@ -31,11 +32,15 @@ inline constexpr Box kFirstDie{720, 1080, 495, 495};   // Prva_kocka
 inline constexpr Box kSecondDie{1320, 1080, 495, 495}; // Druga_kocka
 inline constexpr Color kBackdrop{192, 192, 192};
 
+void paint(const Control& panel, const Painter& p);
+
 } // namespace dice_panel
 
 namespace token {
 
 inline constexpr Kind kKind = customKind(2); // registered with the dice panel's kind
+
+void paint(const Control& token, const Painter& p);
 
 } // namespace token
 

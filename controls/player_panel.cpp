@@ -1,4 +1,4 @@
-// player_panel.cpp: the player panel's table of keys, its defaults, and its tooltips.
+// player_panel.cpp: the player panel's table of keys, its defaults, its click and its tooltips.
 #include "controls/player_panel.h"
 
 namespace vz::player_panel {
@@ -32,18 +32,15 @@ bool held(const Control& panel, const MousePress& press) {
 bool registerKind() {
     return registerKindHooks(
         kKind, KindHooks{.keys = kKeys,
-                         .clicks = [](const Control& panel, const MousePress& press, double x, double y) {
-                             return held(panel, press) && clickRaisedAt(x, y);
-                         }});
+                         .clicks = [](const Control& panel, const MousePress& press, double x,
+                                      double y) { return held(panel, press) && clickRaisedAt(x, y); },
+                         .paint = paint,
+                         .storesEnabled = true,
+                         .toolTipAt = toolTipAtPixel});
 }
 
 bool pictureButtonHeld(const Control& panel) {
     return held(panel, panel.form().press());
-}
-
-void initNew(Control& panel, const Font& hostFont) {
-    loadKeys(panel, PropertyBag(), hostFont);
-    panel.set(kJailText, kJailNew);
 }
 
 const std::string& toolTipAt(const Control& panel, double x, double y) {

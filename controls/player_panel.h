@@ -1,9 +1,9 @@
 // player_panel.h: the player panel `Zaoba`: one player's picture button, name, capital and
 // jail counter on a rounded rectangle in the player's colour. It has no game logic: the
 // window writes its properties and hears of a click on the picture, while the panel's
-// Enabled lets that click through. Here are its kind, its own properties, its parts, and its
-// saved keys with their defaults (player_panel.cpp); the widget that draws it lives in
-// controls/qt/.
+// Enabled lets that click through. Here are its kind, its own properties, its parts, its saved
+// keys with their defaults (player_panel.cpp), and its look (player_panel_paint.cpp), which both
+// mirrors draw.
 #pragma once
 
 #include "controls/property_bag.h"
@@ -43,9 +43,6 @@ inline constexpr const char* kJailDefault = "#";
 // Fill of a panel saved without a colour: the system's window background.
 inline constexpr Color kSystemWindow{255, 255, 255};
 
-// A panel dropped on a window for the first time.
-void initNew(Control& panel, const Font& hostFont);
-
 // Only a click on the picture button raises the panel's Click (and only while enabled).
 inline bool clickRaisedAt(double x, double y) {
     return kPictureButton.contains(x, y);
@@ -55,7 +52,12 @@ inline bool clickRaisedAt(double x, double y) {
 // button of this panel while it could be used. A press and a release on the button click it.
 bool pictureButtonHeld(const Control& panel);
 
-// The tooltip shown at a place of the panel, empty where there is none.
+// The tooltip shown at a place of the panel (twips), empty where there is none; the same at a
+// place in logical pixels.
 const std::string& toolTipAt(const Control& panel, double x, double y);
+std::string toolTipAtPixel(const Control& panel, double x, double y);
+
+// How the panel looks (player_panel_paint.cpp).
+void paint(const Control& panel, const Painter& p);
 
 } // namespace vz::player_panel

@@ -22,12 +22,6 @@ PropertyBag& PropertyBag::set(std::string_view key, Value value) {
     return *this;
 }
 
-void PropertyBag::erase(std::string_view key) {
-    values_.erase(
-        std::remove_if(values_.begin(), values_.end(), [&](const auto& kv) { return kv.first == key; }),
-        values_.end());
-}
-
 PropertyBag::Value PropertyBag::readValue(std::string_view key, const Value& absent) const {
     const Value* v = find(key);
     return v && v->index() == absent.index() ? *v : absent;
@@ -47,12 +41,6 @@ void loadKeys(Control& c, const PropertyBag& saved, const Font& containerFont) {
         if (k.use == SavedKey::LoadWhenPresent && !saved.has(k.name)) continue;
         c.setProperty(k.prop, saved.readValue(k.name, defaultOf(k, containerFont)));
     }
-}
-
-void saveKeys(const Control& c, PropertyBag& out, const Font& containerFont) {
-    for (const SavedKey& k : c.keys())
-        if (k.use == SavedKey::LoadAndSave)
-            out.write(k.name, c.property(k.prop), defaultOf(k, containerFont));
 }
 
 std::vector<std::string> PropertyBag::keys() const {

@@ -1,11 +1,12 @@
 // property_bag.h: the saved properties of one control, as the window's layout keeps them:
 // named values, read back with a default when a key is absent. The four custom controls
-// load themselves from a bag and save into one, each by its one table of keys (SavedKey,
-// ui/control.h), which the trace reads too; the window's control table is written as such
-// bags, so the keys and defaults are the ones the game really starts from.
+// load themselves from a bag by their one table of keys (SavedKey, ui/control.h), which the
+// trace reads too; the window's control table is written as such bags, so the keys and defaults
+// are the ones the game really starts from.
 #pragma once
 
 #include "ui/control.h"
+#include "ui/drawing.h"
 
 #include <string>
 #include <string_view>
@@ -31,16 +32,7 @@ class PropertyBag {
     // The same for a value of any type: the stored one when it has the type of `absent`.
     Value readValue(std::string_view key, const Value& absent) const;
 
-    // Saving: a value equal to its default is left out, so the saved layout stays small
-    // and a later change of a default reaches every control that never set the value.
-    template <class T> void write(std::string_view key, const T& value, const T& byDefault) {
-        if (value == byDefault)
-            erase(key);
-        else
-            set(key, value);
-    }
-
-    // Stores a value unconditionally (building a bag by hand, as the control table does).
+    // Stores a value (building a bag by hand, as the control table does).
     PropertyBag& set(std::string_view key, Value value);
     PropertyBag& set(std::string_view key, const char* text) { return set(key, Value(std::string(text))); }
 
@@ -51,7 +43,6 @@ class PropertyBag {
 
   private:
     const Value* find(std::string_view key) const;
-    void erase(std::string_view key);
 
     std::vector<std::pair<std::string, Value>> values_;
 };
@@ -59,9 +50,6 @@ class PropertyBag {
 // Loads a custom control from its saved data by its kind's table of keys, in the table's
 // order: every key the data lacks takes its default, a font the container's font.
 void loadKeys(Control& c, const PropertyBag& saved, const Font& containerFont = Font{});
-// Saves every key of the table that the control keeps, leaving out values equal to their
-// defaults.
-void saveKeys(const Control& c, PropertyBag& out, const Font& containerFont = Font{});
 
 // The two style values that the panels and the token keep and never show.
 inline constexpr OwnProperty<int> kBackStyle{ownProp(0)};
@@ -73,6 +61,8 @@ struct Box {
     bool contains(double x, double y) const {
         return x >= left && y >= top && x < left + width && y < top + height;
     }
+    // Where it lies on the control in logical pixels, each number rounded on its own.
+    drawing::Rect pixels() const { return drawing::pixelsOf(left, top, width, height); }
 };
 
 } // namespace vz

@@ -1,8 +1,6 @@
 // skin_button.cpp: the skinned button's pieces and its press, release and repaint rules.
 #include "controls/skin_button.h"
 
-#include "platform/twips.h"
-
 #include <cmath>
 
 namespace vz::skin {
@@ -26,28 +24,31 @@ const SavedKey kKeys[] = {
 // The model's part of the button: every write of Enabled and every resize repaints it, and
 // it holds the left button's press until the release, which clicks it.
 bool registerKind() {
-    return registerKindHooks(kKind,
-                             KindHooks{
-                                 .keys = kKeys,
-                                 .enabledWritten = applyEnabled,
-                                 .resized = refresh, // that paint also sets the height
-                                 .leftPressed = [](Control& b) { press(b, MouseButton::Left); },
-                                 .leftReleased =
-                                     [](Control& b, bool usable, const std::function<void()>& raiseClick) {
-                                         if (usable)
-                                             release(b, raiseClick);
-                                         else
-                                             refresh(b); // hidden or disabled while held: cancelled, no Click
-                                     },
-                             });
+    return registerKindHooks(
+        kKind, KindHooks{
+                   .keys = kKeys,
+                   .enabledWritten = applyEnabled,
+                   .resized = refresh, // that paint also sets the height
+                   .leftPressed = [](Control& b) { press(b, MouseButton::Left); },
+                   .leftReleased =
+                       [](Control& b, bool usable, const std::function<void()>& raiseClick) {
+                           if (usable)
+                               release(b, raiseClick);
+                           else
+                               refresh(b); // hidden or disabled while held: cancelled, no Click
+                       },
+                   .paint = paint,
+                   .takesPressAt =
+                       [](const Control& b, double x, double y, double ratio, const Artwork& art) {
+                           return covers(b, static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                                         ratio, art);
+                       },
+                   .shape = shape,
+               });
 }
 
 int roundHalfEven(double v) {
     return static_cast<int>(std::nearbyint(v));
-}
-
-int widthPixels(double twips) {
-    return roundHalfEven(toPixels(twips));
 }
 
 std::vector<Piece> pieces(int widthPx, const Look& look) {
@@ -62,11 +63,6 @@ std::vector<Piece> pieces(int widthPx, const Look& look) {
     return out;
 }
 
-ButtonFace face(const Control& button) {
-    const Paint& f = button.get(kFace);
-    return {f.look == 1, f.skin, f.count};
-}
-
 void draw(Control& button, const Look& look) {
     button.setSize(button.width(), kHeightTwips);
     Paint f = button.get(kFace);
@@ -79,11 +75,6 @@ void draw(Control& button, const Look& look) {
 void refresh(Control& button) {
     if (button.get(kSkinIndex) == 1) button.setForeColor(kSkin1Caption);
     draw(button, kRaised);
-}
-
-int readSkinIndex(Control& button) {
-    refresh(button);
-    return button.get(kSkinIndex);
 }
 
 void applyEnabled(Control& button) {

@@ -4,13 +4,15 @@
 // Magenta becomes transparent and unclickable. It sinks while the left button is held and
 // raises Click on the release, disabled for as long as the handler runs.
 //
-// The geometry is plain arithmetic here, so that it can be tested without a screen; the
-// widget in controls/qt/ copies the pieces this file lists. The button keeps no look of its
-// own: what it shows is what its last paint drew (its face, kFace).
+// The geometry is plain arithmetic here, so that it can be tested without a screen; its look
+// and its shape for the pointer (skin_button_paint.cpp) are drawn and asked by both mirrors.
+// The button keeps no look of its own: what it shows is what its last paint drew (its face,
+// kFace).
 #pragma once
 
 #include "controls/property_bag.h"
 #include "ui/control.h"
+#include "ui/surface.h"
 
 #include <functional>
 #include <vector>
@@ -49,27 +51,13 @@ inline const Look& lookOf(const Paint& f) {
     return f.look == 1 ? kSunken : kRaised;
 }
 
-// What the button's last paint drew.
-struct ButtonFace {
-    bool sunken = false;
-    int skin = 0;   // the skin index the paint used
-    int paints = 0; // counts the paints, so that a repaint can be told from none
-};
-ButtonFace face(const Control& button);
-
-// One copy of 24 rows from the skin to the button's surface. Copies that reach past the
-// surface's right edge are clipped by the surface.
-struct Piece {
-    int fromColumn;
-    int x;
-    int width;
-    friend bool operator==(const Piece&, const Piece&) = default;
-};
+// One copy of 24 rows from the skin to the button's surface (Strip: from the skin's column
+// `from`, to the button's column `x`, `width` columns). Copies that reach past the surface's
+// right edge are clipped by the surface.
+using Piece = Strip;
 
 // Rounds a half to the even neighbour, as the tile count and the right cap's place do.
 int roundHalfEven(double v);
-// The button's width in whole pixels at 15 twips a pixel.
-int widthPixels(double twips);
 // The copies of one paint, in order: left cap, the middle tiles, the right cap on top.
 std::vector<Piece> pieces(int widthPx, const Look& look);
 // The mask: a pixel of the key colour is transparent and takes no mouse input.
@@ -83,8 +71,6 @@ inline bool opaque(Color c) {
 void draw(Control& button, const Look& look);
 // Paints the raised look; skin 1 first turns the caption light cyan, for good.
 void refresh(Control& button);
-// Reading the skin index (`indb`) repaints the raised look; writing it does not.
-int readSkinIndex(Control& button);
 // Carries the Enabled flag over to the button: an enabled button repaints raised, a
 // disabled one keeps its picture and greys its caption.
 void applyEnabled(Control& button);
@@ -95,6 +81,19 @@ void press(Control& button, MouseButton b);
 // button takes back the Enabled it had before and repaints raised. A handler's own
 // change of Enabled does not survive.
 void release(Control& button, const std::function<void()>& raiseClick);
+
+// ---- its look and shape (skin_button_paint.cpp) ----
+
+// The skin's drawing at a scale (1 plain, 2 double-size): skin `index`, else skin 0; empty when
+// the artwork has neither.
+std::string skinArtwork(const Artwork& art, int index, int scale);
+void paint(const Control& button, const Painter& p);
+// Whether a pixel of the button (logical pixels) takes the pointer: where the skin shows, not its
+// key colour. At a density that takes the double-size skin, also every pixel any of whose four
+// double-size pixels shows, so that the plain skin's steps do not cut the round ends drawn.
+bool covers(const Control& button, int x, int y, double ratio, const Artwork& art);
+// The same as runs of a row: every place of the button that takes the pointer, one pixel high.
+std::vector<Rect> shape(const Control& button, double ratio, const Artwork& art);
 
 // Its saved keys, "Caption" ("Caption"), "Enabled" (true) and "indb" (0), are its table
 // (skin_button.cpp), which loadKeys and saveKeys read.

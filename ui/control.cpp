@@ -394,6 +394,11 @@ bool Form::keyPress(Control& c, char32_t ch) {
     return sink_ ? sink_->onKeyPress(c, ch) : true;
 }
 
+bool Form::keyAllowed(Control& c, char32_t ch, bool replacesSelection) {
+    if (ch != 8 && c.full() && !replacesSelection) return false;
+    return keyPress(c, ch);
+}
+
 void Form::typeText(Control& c, const std::string& newText) {
     if (c.kind() != Kind::TextBox || !c.shownOnScreen() || !c.usable()) return;
     std::string before = c.text();
@@ -401,18 +406,6 @@ void Form::typeText(Control& c, const std::string& newText) {
     // other control character) before the box cuts it to its length.
     c.setText(lang::withoutControlChars(newText));
     if (c.text() != before && sink_) sink_->onChange(c);
-}
-
-void Form::typeChars(Control& c, std::u32string_view chars) {
-    for (char32_t ch : chars) {
-        if (!keyPress(c, ch)) continue;
-        std::string t = c.text();
-        if (ch == 8)
-            t.resize(utf8::withoutLastBytes(t)); // backspace removes the last character
-        else
-            utf8::append(t, ch);
-        typeText(c, t);
-    }
 }
 
 void Form::gotFocus(Control& c) {

@@ -6,6 +6,8 @@
 // registers its own properties and hooks.
 #pragma once
 
+#include "ui/drawing.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -142,6 +144,8 @@ enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
 class Form;
 class Control;
 struct MousePress;
+class Painter;
+class Artwork;
 
 // What a kind of control keeps and does beyond the common properties. The model knows only
 // these hooks; a custom control registers its own (controls/). Every hook is optional.
@@ -163,6 +167,23 @@ struct KindHooks {
     // For a kind that does not hold the press: whether the left release at (x, y) ends a click
     // begun by `press` on the control. None: a press on the control and a release inside it do.
     bool (*clicks)(const Control&, const MousePress& press, double x, double y) = nullptr;
+
+    // How a control of the kind looks, drawn over the drawing contract (ui/painter.h).
+    void (*paint)(const Control&, const Painter&) = nullptr;
+    // Stands on the window without taking the pointer at all (the tokens): a press goes to
+    // what lies beneath.
+    bool seeThrough = false;
+    // Enabled is only a value the kind keeps (the panels and the token: the player panel gates
+    // its click by it): a mirror shows the control alike either way.
+    bool storesEnabled = false;
+    // Whether the control takes a press at a place on it (logical pixels), at a screen's density
+    // with the mirror's artwork; none: everywhere on it.
+    bool (*takesPressAt)(const Control&, double x, double y, double ratio, const Artwork&) = nullptr;
+    // The same for the whole control: the runs of each row that take the pointer (a desktop's
+    // widget is masked to them).
+    std::vector<drawing::Rect> (*shape)(const Control&, double ratio, const Artwork&) = nullptr;
+    // The tooltip at a place on the control (logical pixels); none: the control's own ToolTip.
+    std::string (*toolTipAt)(const Control&, double x, double y) = nullptr;
 };
 
 // Gives a kind its hooks, once, when the program starts. Returns true, so that a file can
@@ -348,6 +369,7 @@ class Form {
     Form& operator=(const Form&) = delete;
 
     Control& root() { return *controls_.front(); }
+    const Control& root() const { return *controls_.front(); }
     // The window's own name, the name of its root control ("Form" until named).
     void setName(std::string name);
     Control& add(std::string name, int index, Kind kind, Control* parent);
@@ -377,16 +399,17 @@ class Form {
     void mouseDown(Control& c, MouseButton b, double x, double y);
     void mouseMove(Control& c, MouseButton held, double x, double y);
     void mouseUp(Control& c, MouseButton b, double x, double y);
-    bool keyPress(Control& c, char32_t ch);                // false when the character was swallowed
+    bool keyPress(Control& c, char32_t ch); // false when the character was swallowed
+    // Whether a typed character goes into a text box, as the mirrors ask before they let it in:
+    // a full box takes no more characters unless they replace a selection (Control::full), and
+    // the model's key filter may swallow it (keyPress). `ch` 8 is a backspace.
+    bool keyAllowed(Control& c, char32_t ch, bool replacesSelection);
     void typeText(Control& c, const std::string& newText); // the box's whole text after an edit
     void gotFocus(Control& c);
     void tick(Control& timer);
     void closeRequest();
     void selectListItem(Control& list, int index);
     const MousePress& press() const { return press_; }
-
-    // Convenience for tests: type characters one by one through the key filter.
-    void typeChars(Control& c, std::u32string_view chars);
 
   private:
     friend class Control;

@@ -1,13 +1,74 @@
 // drawing.h: the rules every mirror draws the window by, so that the desktop's widgets and the
-// web page's canvas show the same window: which drawing of the artwork a screen's density takes,
-// the size of a font in pixels and the line metrics its texts are laid out with, and the weight
-// of a frame line.
+// web page's canvas show the same window: places on the window and on the screen's device
+// pixels and how one is rounded to the other, which drawing of the artwork a screen's density
+// takes, the size of a font in pixels and the line metrics its texts are laid out with, and the
+// weight of a frame line.
 #pragma once
+
+#include "platform/twips.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vz::drawing {
+
+struct Size {
+    double w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+// A rectangle: in a control's or the window's logical pixels, or in device pixels, as each use says.
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool contains(double px, double py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    bool intersects(const Rect& o) const {
+        return !empty() && !o.empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+    Rect united(const Rect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        const double l = std::min(x, o.x), t = std::min(y, o.y);
+        return {l, t, std::max(x + w, o.x + o.w) - l, std::max(y + h, o.y + o.h) - t};
+    }
+    Rect intersected(const Rect& o) const {
+        const double l = std::max(x, o.x), t = std::max(y, o.y);
+        const double r = std::min(x + w, o.x + o.w), b = std::min(y + h, o.y + o.h);
+        if (r <= l || b <= t) return {};
+        return {l, t, r - l, b - t};
+    }
+    Rect adjusted(double l, double t, double r, double b) const {
+        return {x + l, y + t, w - l + r, h - t + b};
+    }
+    Rect translated(double dx, double dy) const { return {x + dx, y + dy, w, h}; }
+    Size size() const { return {w, h}; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// Twips to the window's logical pixels, rounded to the nearest pixel: where every control stands.
+inline double pixels(double twips) {
+    return std::round(toPixels(twips));
+}
+// A place in twips to logical pixels, each number rounded on its own, as the controls are placed.
+inline Rect pixelsOf(double left, double top, double width, double height) {
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+// A control's logical pixels to the device pixels of the window it is drawn on: `ratio` device
+// pixels to a logical pixel, and the control's own (0, 0) at (x, y). Every edge of a picture, a
+// frame or a box is rounded to the nearest device pixel by this one rule, so that neighbours meet
+// without a gap or an overlap at any density.
+struct DeviceMap {
+    double ratio = 1;
+    double x = 0, y = 0;
+    double deviceX(double logical) const { return std::round(logical * ratio + x); }
+    double deviceY(double logical) const { return std::round(logical * ratio + y); }
+    Rect device(const Rect& logical) const {
+        const double l = deviceX(logical.x), t = deviceY(logical.y);
+        return {l, t, deviceX(logical.x + logical.w) - l, deviceY(logical.y + logical.h) - t};
+    }
+};
 
 // The drawing of the artwork to use at a device pixel ratio: the plain one (1) at a ratio of 1 or
 // below, the double-size one (2) at every ratio above, scaled down smoothly where the ratio is

@@ -11,6 +11,7 @@
 #include "game/vendaria.h"
 #include "lang/utf8.h"
 #include "platform/fake/fakes.h"
+#include "typing.h"
 
 #include <algorithm>
 #include <cctype>
@@ -198,13 +199,13 @@ class PlayedGame {
                 form.tick(*c);
                 break;
             case PlayEvent::Type:
-                form.typeChars(*c, utf8::decode(e.text));
+                typeChars(form, *c, utf8::decode(e.text));
                 break;
             case PlayEvent::Paste:
                 form.typeText(*c, c->text() + e.text);
                 break;
             case PlayEvent::Key:
-                form.typeChars(*c, utf8::decode(e.text));
+                typeChars(form, *c, utf8::decode(e.text));
                 break;
             case PlayEvent::Select:
                 form.selectListItem(*c, e.number);

@@ -1,6 +1,8 @@
 // The mouse as every mirror passes it on: which press and release make a click is the
 // model's rule, decided from the control's kind and where the press and the release fell,
 // and a full text box refuses typed characters.
+#include "saved_keys.h"
+
 #include "controls/player_panel.h"
 #include "controls/skin_button.h"
 #include "ui/control.h"
@@ -58,7 +60,7 @@ TEST(MouseClicks, APressAndItsReleaseClickByTheControlsKindAndPlace) {
         disabled.setEnabled(false);
         Control& panel = form.add("panel", -1, player_panel::kKind, &form.root());
         panel.move(0, 0, 1680, 1005);
-        player_panel::initNew(panel, Font{});
+        newPlayerPanel(panel, Font{});
         panel.setEnabled(true);
         Control& button = form.add("button", -1, skin::kKind, &form.root());
         loadKeys(button, PropertyBag());
@@ -74,7 +76,7 @@ TEST(MouseClicks, ThePictureButtonIsPushedInOnlyWhileItsPressLasts) {
     Form form;
     Control& panel = form.add("panel", 1, player_panel::kKind, &form.root());
     panel.move(0, 0, 1680, 1005);
-    player_panel::initNew(panel, Font{});
+    newPlayerPanel(panel, Font{});
     form.mouseDown(panel, MouseButton::Left, 130, 130);
     EXPECT_FALSE(player_panel::pictureButtonHeld(panel)) << "a disabled panel's button does not go down";
     form.mouseUp(panel, MouseButton::Left, 130, 130);

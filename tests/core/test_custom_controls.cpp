@@ -2,6 +2,8 @@
 // and the token take from the window's saved data, saving and loading their keys, the
 // player panel's tool tips, and the skinned button's tiles and caps.
 #include "controls/dice_panel.h"
+#include "saved_keys.h"
+
 #include "controls/player_panel.h"
 #include "controls/property_bag.h"
 #include "controls/skin_button.h"
@@ -34,15 +36,13 @@ TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
         EXPECT_FALSE(panel.enabled());
         EXPECT_TRUE(panel.picture().empty());
         EXPECT_EQ(panel.backColor(), kPlayerColours[p]);
-        PropertyBag saved;
-        saveKeys(panel, saved, Font{});
+        const PropertyBag saved = savedKeys(panel);
         EXPECT_EQ(saved.keys(), std::vector<std::string>{"BackColor"}); // the host's font is not saved
 
         Control& token = form.get("Igracx", p - 1);
         EXPECT_EQ(token.picture(), (Picture{Store::Token, p}));
         EXPECT_FALSE(token.enabled());
-        PropertyBag tokenSaved;
-        saveKeys(token, tokenSaved, Font{});
+        const PropertyBag tokenSaved = savedKeys(token);
         EXPECT_EQ(tokenSaved.keys(), std::vector<std::string>{"Picture"});
     }
     Control& dice = form.get("Picture2");
@@ -64,7 +64,7 @@ TEST(SavedData, TheWindowsPanelsStartFromWhatTheWindowSavedOfThem) {
 TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
     Form form;
     Control& a = form.add("Picture1", 1, player_panel::kKind, &form.root());
-    player_panel::initNew(a, Font{});
+    newPlayerPanel(a, Font{});
     EXPECT_EQ(a.get(player_panel::kJailText), "# 3"); // a new panel, unlike a saved one without the key
     EXPECT_EQ(a.backColor(), player_panel::kSystemWindow);
     Font big{"Tahoma", 12, true, false};
@@ -81,8 +81,7 @@ TEST(SavedData, PlayerPanelSavesItsThirteenKeysInOrderAndLoadsThemBack) {
     a.set(player_panel::kMenuTip, "Player's menu");
     a.set(player_panel::kJailTip, "In jail");
     a.set(player_panel::kJailText, "# 2");
-    PropertyBag saved;
-    saveKeys(a, saved, Font{});
+    const PropertyBag saved = savedKeys(a);
     EXPECT_EQ(saved.keys(), (std::vector<std::string>{"BackColor", "ForeColor", "Enabled", "Font",
                                                       "BackStyle", "BorderStyle", "Picture", "Kapital_ll",
                                                       "Imee", "t2", "t1", "t3", "jaile"}));
@@ -118,8 +117,7 @@ TEST(SavedData, DicePanelRestoresInItsOrderAndSavesOnlyItsOwnKeys) {
 
     dice.set(dice_panel::kFirstDiePicture, die);
     dice.setEnabled(true);
-    PropertyBag saved;
-    saveKeys(dice, saved, Font{});
+    const PropertyBag saved = savedKeys(dice);
     // The dice are never saved; the icon only under its own key.
     EXPECT_EQ(saved.keys(), (std::vector<std::string>{"Enabled", "Slika_tekucegg", "Ime_tekucegg"}));
 }
@@ -218,8 +216,6 @@ TEST(SkinButtonPieces, TilesAndCapsOfTheWindowsWidths) {
     }
     EXPECT_EQ(skin::roundHalfEven(2.5), 2);
     EXPECT_EQ(skin::roundHalfEven(3.5), 4);
-    EXPECT_EQ(skin::widthPixels(1935), 129);
-    EXPECT_EQ(skin::widthPixels(675), 45);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The player's menu: who may open it, which fields can be chosen, which businesses the chosen
 // field allows under both building rules, the amount box, and the field information panels.
 #include "business_fixture.h"
+#include "typing.h"
 
 #include "lang/texts.h"
 
@@ -197,11 +198,11 @@ TEST_F(Menu, TheAmountBoxTakesFivePlainDigitsTypedOrPasted) {
     pick(1);
     Control& box = c("Cifra");
     box.setText("");
-    form.typeChars(box, U"1a/ -2+\u0663\uFF134");
+    typeChars(form, box, U"1a/ -2+\u0663\uFF134");
     EXPECT_EQ(box.text(), "124");
-    form.typeChars(box, U"5678"); // five characters at most
+    typeChars(form, box, U"5678"); // five characters at most
     EXPECT_EQ(box.text(), "12456");
-    form.typeChars(box, U"\b\b9");
+    typeChars(form, box, U"\b\b9");
     EXPECT_EQ(box.text(), "1249");
     struct Paste {
         const char* text;
@@ -221,14 +222,14 @@ TEST_F(Menu, TheAmountBoxTakesFivePlainDigitsTypedOrPasted) {
     // The program's own number text keeps its blank; typing after it drops the blank.
     pick(1);
     EXPECT_EQ(box.text(), " 400");
-    form.typeChars(box, U"0");
+    typeChars(form, box, U"0");
     EXPECT_EQ(box.text(), "4000");
     // A locked box takes nothing.
     board("12:1m");
     openMenu(1);
     choose(12);
     pick(1);
-    form.typeChars(box, U"1");
+    typeChars(form, box, U"1");
     form.typeText(box, "5");
     EXPECT_EQ(box.text(), " 77");
 }

@@ -1,5 +1,6 @@
 // Start-up, setup, the start of play and the return to setup.
 #include "game_fixture.h"
+#include "typing.h"
 
 #include <algorithm>
 #include <ostream>
@@ -135,7 +136,7 @@ TEST_F(GameSetup, NameBoxesTakeEightCharactersNotBytes) {
     EXPECT_EQ(box.text(), "Đurđica!");
     form.typeText(box, "ŠŠŠŠŠŠŠŠŠŠ");
     EXPECT_EQ(box.text(), "ŠŠŠŠŠŠŠŠ");
-    form.typeChars(box, U"ž"); // a ninth character does not go in
+    typeChars(form, box, U"ž"); // a ninth character does not go in
     EXPECT_EQ(box.text(), "ŠŠŠŠŠŠŠŠ");
 }
 

@@ -1,12 +1,13 @@
 // Damaged UTF-8: the name boxes and the texts count it the same way, one character for every
 // byte that does not begin a well-formed sequence, so a pasted name is cut where the panel's
 // twelve-character cell expects it.
-#include <gtest/gtest.h>
-
-#include <string>
+#include "typing.h"
 
 #include "lang/utf8.h"
 #include "ui/control.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vz {
 namespace {
@@ -55,7 +56,7 @@ TEST(Utf8, DamagedTextsCountAndCutAlikeInTextsAndNameBoxes) {
         // Backspace takes away one character, never half of one or two of them.
         box.setMaxLength(0);
         box.setText(d.bytes);
-        form.typeChars(box, U"\b");
+        test::typeChars(form, box, U"\b");
         EXPECT_EQ(box.text(), utf8::left(d.bytes, d.chars - 1));
     }
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "controls/property_bag.h"
-#include "controls/qt/custom_widgets.h"
 #include "ui/control.h"
 #include "ui/qt/mirror.h"
 #include "ui/qt/pictures.h"
@@ -39,7 +38,6 @@ class ControlFixture : public ::testing::Test {
 
     ControlFixture() {
         qt::registerFonts();
-        qt::registerCustomWidgets();
         namePictures(); // the window's own pictures
         form.root().move(0, 0, kWindowSize, kWindowSize);
         form.root().setBackColor(kLightGrey);

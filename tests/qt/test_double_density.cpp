@@ -2,7 +2,6 @@
 // pass, with the whole program scaled by two; in the normal pass they are skipped.
 #include "control_fixture.h"
 
-#include "controls/qt/skin_button_widget.h"
 #include "controls/skin_button.h"
 
 #include <QApplication>
@@ -18,7 +17,7 @@ class DoubleDensity : public ControlFixture {
 };
 
 TEST_F(DoubleDensity, SkinnedButtonsShowTheDoubleSizeSkinsRoundEndsWhole) {
-    const QImage skin2 = qt::skinPicture(0, 2.0).convertToFormat(QImage::Format_RGB32);
+    const QImage skin2 = qt::artwork("skin_0", 2).convertToFormat(QImage::Format_RGB32);
     const QRgb key = qRgb(skin::kKey.r, skin::kKey.g, skin::kKey.b);
     // The help panel's OK and the roll button, raised.
     Control& ok = form.add("zatvok", -1, skin::kKind, centre);
@@ -42,7 +41,7 @@ TEST_F(DoubleDensity, SkinnedButtonsShowTheDoubleSizeSkinsRoundEndsWhole) {
                 const bool inLeft = x < 2 * 8, inRight = x >= 2 * (width - 8);
                 if (!inLeft && !inRight) continue;
                 const skin::Piece& cap = inLeft ? left : right;
-                const QRgb want = skin2.pixel(2 * cap.fromColumn + x - 2 * cap.x, y);
+                const QRgb want = skin2.pixel(2 * cap.from + x - 2 * cap.x, y);
                 // Key: the white centre area shows through; otherwise the skin's own pixel.
                 ASSERT_EQ(QColor(shown.pixel(x, y)), QColor(want == key ? qRgb(255, 255, 255) : want))
                     << "device pixel " << x << "," << y;

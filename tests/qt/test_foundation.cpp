@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -55,8 +54,9 @@ TEST_F(MirrorTest, EveryControlIsBuiltInItsParentAtItsPlace) {
 }
 
 TEST_F(MirrorTest, WidgetsFollowTheModel) {
+    const QImage before = w("Tekst_poruke")->grab().toImage();
     c("Tekst_poruke").setCaption(" Pay debts!");
-    EXPECT_EQ(static_cast<QLabel*>(w("Tekst_poruke"))->text(), " Pay debts!");
+    EXPECT_NE(w("Tekst_poruke")->grab().toImage(), before);
     c("Posao_podloga").setVisible(true);
     EXPECT_TRUE(w("Posao_podloga")->isVisible());
     c("Posao_op", 3).setEnabled(false);

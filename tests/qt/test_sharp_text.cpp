@@ -2,7 +2,8 @@
 // size, and the marks over Croatian capitals stay whole inside a framed label.
 #include "control_fixture.h"
 
-#include "ui/qt/text.h"
+#include "ui/painter.h"
+#include "ui/qt/qt_surface.h"
 
 #include <QPainter>
 
@@ -26,9 +27,8 @@ double inkOfText(const QString& text, bool bold, int scale) {
     QPainter p(&img);
     Font f;
     f.bold = bold;
-    p.setFont(qt::fontFor(f));
-    p.setPen(Qt::black);
-    qt::drawBoxText(p, QRect(0, 8, 300, 22), text, Qt::AlignLeft);
+    qt::QtSurface surface(p);
+    Painter(surface, {300, 30}).text({0, 8, 300, 22}, text.toStdString(), f, Color{0, 0, 0});
     p.end();
     return inkOf(img, img.rect());
 }

@@ -3,8 +3,8 @@
 // with the button disabled while its handler runs.
 #include "control_fixture.h"
 
-#include "controls/qt/skin_button_widget.h"
 #include "controls/skin_button.h"
+#include "tests/core/saved_keys.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -29,7 +29,14 @@ class SkinButton : public ControlFixture {
         loadKeys(*ok, PropertyBag().set("Caption", "OK"));
         show();
     }
-    qt::SkinButtonWidget* widget(const Control& c) const { return static_cast<qt::SkinButtonWidget*>(w(c)); }
+    static bool sunken(const Control& c) { return c.get(skin::kFace).look == 1; }
+    static int paints(const Control& c) { return c.get(skin::kFace).count; }
+    // What the button shows of the skin at a pixel of it: the skin's own colour, or white where the
+    // key colour lets the centre area show through.
+    static QRgb shown(const QImage& skinImage, int column, int row) {
+        const QRgb px = skinImage.pixel(column, row);
+        return (px & 0xFFFFFF) == 0xFF00FF ? qRgb(255, 255, 255) : px;
+    }
     QPoint middle(const Control& c) const { return w(c)->rect().center(); }
 };
 
@@ -40,21 +47,19 @@ TEST_F(SkinButton, SavedKeysAndTheHeightOfTheFirstPaint) {
         EXPECT_TRUE(b->enabled()); // a missing "Enabled" counts as true
         EXPECT_EQ(b->get(skin::kSkinIndex), 0);
         EXPECT_EQ(b->height(), 360);
-        EXPECT_FALSE(skin::face(*b).sunken);
+        EXPECT_FALSE(sunken(*b));
         EXPECT_EQ(w(*b)->height(), 24);
     }
-    PropertyBag saved;
-    saveKeys(*ok, saved);
-    EXPECT_EQ(saved.keys(), std::vector<std::string>{"Caption"});
+    EXPECT_EQ(savedKeys(*ok).keys(), std::vector<std::string>{"Caption"});
     ok->setEnabled(false);
     ok->set(skin::kSkinIndex, 1);
-    saveKeys(*ok, saved);
+    const PropertyBag saved = savedKeys(*ok);
     EXPECT_EQ(saved.keys(), (std::vector<std::string>{"Caption", "Enabled", "indb"}));
     EXPECT_FALSE(saved.read("Enabled", true));
 }
 
 TEST_F(SkinButton, SurfaceIsComposedFromTheSkinPieces) {
-    const QImage skinImage = qt::skinPicture(0, 1.0).convertToFormat(QImage::Format_RGB32);
+    const QImage skinImage = qt::artwork("skin_0", 1).convertToFormat(QImage::Format_RGB32);
     struct Column {
         const Control* button;
         int x;          // column of the button
@@ -64,12 +69,15 @@ TEST_F(SkinButton, SurfaceIsComposedFromTheSkinPieces) {
         {roll, 0, 0},    {roll, 14, 14}, {roll, 15, 15}, {roll, 44, 44}, {roll, 112, 37}, {roll, 113, 55},
         {roll, 128, 70}, {ok, 14, 14},   {ok, 28, 28},   {ok, 29, 55},   {ok, 44, 70},
     };
+    // Without their captions, which would cover some of the columns.
+    roll->setCaption("");
+    ok->setCaption("");
     for (const Column& k : columns) {
         SCOPED_TRACE(k.button->name() + " column " + std::to_string(k.x));
-        const QImage surface = widget(*k.button)->surface().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(surface.size(), QSize(skin::widthPixels(k.button->width()), 24));
+        const QImage surface = seen(*k.button);
+        ASSERT_EQ(surface.size(), QSize(static_cast<int>(drawing::pixels(k.button->width())), 24));
         for (int y = 0; y < 24; ++y)
-            ASSERT_EQ(surface.pixel(k.x, y), skinImage.pixel(k.skinColumn, y)) << "row " << y;
+            ASSERT_EQ(surface.pixel(k.x, y), shown(skinImage, k.skinColumn, y)) << "row " << y;
     }
 }
 
@@ -175,21 +183,19 @@ TEST_F(SkinButton, MouseButtonsPressesAndReleases) {
             }
             }
             if (i == 0) {
-                EXPECT_EQ(skin::face(*roll).sunken, k.sunkenAfterFirstStep);
+                EXPECT_EQ(sunken(*roll), k.sunkenAfterFirstStep);
             }
         }
         EXPECT_EQ(sink.clicks.size(), static_cast<std::size_t>(k.clicks));
-        EXPECT_FALSE(skin::face(*roll).sunken);
+        EXPECT_FALSE(sunken(*roll));
         EXPECT_TRUE(roll->enabled());
     }
 }
 
 TEST_F(SkinButton, SunkenLookShowsWhileTheLeftButtonIsHeld) {
-    const QImage skinImage = qt::skinPicture(0, 1.0).convertToFormat(QImage::Format_RGB32);
+    const QImage skinImage = qt::artwork("skin_0", 1).convertToFormat(QImage::Format_RGB32);
     // Column 30 of the button lies on a middle tile: skin column 30 raised, 83 + 15 sunken.
-    auto column30 = [&] {
-        return widget(*roll)->surface().convertToFormat(QImage::Format_RGB32).pixel(30, 12);
-    };
+    auto column30 = [&] { return seen(*roll).pixel(30, 12); };
     EXPECT_EQ(column30(), skinImage.pixel(30, 12));
     QTest::mousePress(w(*roll), Qt::LeftButton, {}, middle(*roll));
     EXPECT_EQ(column30(), skinImage.pixel(83 + 15, 12));
@@ -218,11 +224,11 @@ TEST_F(SkinButton, ClickRunsWhileTheButtonIsDisabledAndItsOwnEnabledDoesNotSurvi
 
 TEST_F(SkinButton, ADisabledOrVanishedButtonRaisesNothing) {
     roll->setEnabled(false);
-    const int paints = skin::face(*roll).paints;
+    const int before = paints(*roll);
     QTest::mouseClick(w(*roll), Qt::LeftButton, {}, middle(*roll));
     form.click(*roll);
     EXPECT_TRUE(sink.clicks.empty());
-    EXPECT_EQ(skin::face(*roll).paints, paints); // no sunken look either
+    EXPECT_EQ(paints(*roll), before); // no sunken look either
     roll->setEnabled(true);
 
     // Disabled or hidden while held: the press is given up and the button stands raised.
@@ -234,38 +240,37 @@ TEST_F(SkinButton, ADisabledOrVanishedButtonRaisesNothing) {
     roll->setVisible(false);
     form.mouseUp(*roll, MouseButton::Left, 300, 150);
     EXPECT_TRUE(sink.clicks.empty());
-    EXPECT_FALSE(skin::face(*roll).sunken);
+    EXPECT_FALSE(sunken(*roll));
 }
 
 TEST_F(SkinButton, WritingTheSkinIndexDoesNotRepaintReadingItDoes) {
-    const int paints = skin::face(*roll).paints;
+    const int before = paints(*roll);
     roll->set(skin::kSkinIndex, 1);
-    EXPECT_EQ(skin::face(*roll).paints, paints);
-    EXPECT_EQ(skin::face(*roll).skin, 0);
+    EXPECT_EQ(paints(*roll), before);
+    EXPECT_EQ(roll->get(skin::kFace).skin, 0);
     EXPECT_EQ(roll->foreColor(), (Color{0, 0, 0}));
-    EXPECT_EQ(skin::readSkinIndex(*roll), 1);
-    EXPECT_EQ(skin::face(*roll).paints, paints + 1);
-    EXPECT_EQ(skin::face(*roll).skin, 1);
+    skin::refresh(*roll);
+    EXPECT_EQ(paints(*roll), before + 1);
+    EXPECT_EQ(roll->get(skin::kFace).skin, 1);
     EXPECT_EQ(roll->foreColor(), skin::kSkin1Caption); // and it stays so
     roll->set(skin::kSkinIndex, 0);
     skin::refresh(*roll);
     EXPECT_EQ(roll->foreColor(), skin::kSkin1Caption);
 
     // A caption is shown at once, without a repaint of the picture.
-    const int before = skin::face(*roll).paints;
+    const int painted = paints(*roll);
     const QImage was = seen(*roll);
     roll->setCaption("Baci kockice");
-    EXPECT_EQ(skin::face(*roll).paints, before);
+    EXPECT_EQ(paints(*roll), painted);
     EXPECT_NE(seen(*roll), was);
 }
 
 TEST_F(SkinButton, EveryResizeRepaintsAtTheFixedHeight) {
-    const int paints = skin::face(*roll).paints;
+    const int before = paints(*roll);
     roll->move(roll->left(), roll->top(), 1095, 600);
     EXPECT_EQ(roll->height(), 360);
-    EXPECT_GT(skin::face(*roll).paints, paints);
+    EXPECT_GT(paints(*roll), before);
     EXPECT_EQ(w(*roll)->size(), QSize(73, 24));
-    EXPECT_EQ(widget(*roll)->surface().width(), 73);
 }
 
 } // namespace

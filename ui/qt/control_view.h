@@ -5,6 +5,7 @@
 
 #include "platform/twips.h"
 #include "ui/control.h"
+#include "ui/drawing.h"
 
 #include <QObject>
 #include <QWidget>
@@ -13,9 +14,9 @@
 
 namespace vz::qt {
 
-// Twips to the widgets' logical pixels, rounded to the nearest pixel.
+// Twips to the widgets' logical pixels, rounded as the core rounds them.
 inline int px(double twips) {
-    return qRound(toPixels(twips));
+    return static_cast<int>(drawing::pixels(twips));
 }
 // A place in twips to the pixels of a widget.
 inline QRect pixelsOf(double left, double top, double width, double height) {

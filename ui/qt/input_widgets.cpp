@@ -1,6 +1,7 @@
 // input_widgets.cpp: Qt's own input widgets kept in step with the model.
 #include "ui/qt/input_widgets.h"
 
+#include "ui/keyboard.h"
 #include "ui/qt/pictures.h"
 
 #include <QKeyEvent>
@@ -31,6 +32,40 @@ void clickThroughModel(QAbstractButton& b, Control& c) {
     b.setChecked(c.value());
 }
 
+// The arrow keys on a focused option button or check box do what the model says: they move the
+// focus along the window's tab order. Space is left to the button, whose release clicks it
+// through the model, as the model asks (keyboard::onKey).
+bool arrowKey(QWidget& w, const Control& c, QKeyEvent* e) {
+    keyboard::Key key;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        key = keyboard::Key::Left;
+        break;
+    case Qt::Key_Right:
+        key = keyboard::Key::Right;
+        break;
+    case Qt::Key_Up:
+        key = keyboard::Key::Up;
+        break;
+    case Qt::Key_Down:
+        key = keyboard::Key::Down;
+        break;
+    default:
+        return false;
+    }
+    const keyboard::Action a = keyboard::onKey(c, key);
+    if (a != keyboard::Action::FocusNext && a != keyboard::Action::FocusPrevious) return false;
+    const bool forward = a == keyboard::Action::FocusNext;
+    const Control* target = keyboard::nextInTabOrder(c.form(), &c, forward);
+    // The widget of that control, found along Qt's chain of the window's widgets.
+    for (QWidget* next = w.nextInFocusChain(); target && next && next != &w; next = next->nextInFocusChain())
+        if (auto* view = dynamic_cast<WidgetView*>(next); view && &view->control() == target) {
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    return true;
+}
+
 } // namespace
 
 OptionButtonWidget::OptionButtonWidget(Control& c, QWidget* parent)
@@ -41,6 +76,14 @@ OptionButtonWidget::OptionButtonWidget(Control& c, QWidget* parent)
 
 void OptionButtonWidget::showOwn(Prop) {
     showChoice(*this, c_);
+}
+
+void OptionButtonWidget::keyPressEvent(QKeyEvent* e) {
+    if (!arrowKey(*this, c_, e)) QRadioButton::keyPressEvent(e);
+}
+
+void CheckBoxWidget::keyPressEvent(QKeyEvent* e) {
+    if (!arrowKey(*this, c_, e)) QCheckBox::keyPressEvent(e);
 }
 
 CheckBoxWidget::CheckBoxWidget(Control& c, QWidget* parent) : QCheckBox(parent), WidgetView(c, *this) {
@@ -66,15 +109,14 @@ TextBoxWidget::TextBoxWidget(Control& c, QWidget* parent) : QLineEdit(parent), W
 bool TextBoxWidget::keyOrFocus(QEvent* e) {
     Form& form = c_.form();
     if (e->type() == QEvent::KeyPress) {
+        // The model says which typed keys go in. The box has no length limit of its own: a
+        // pasted or dropped text reaches the model whole (Form::typeText).
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Backspace) return !form.keyPress(c_, 8);
+        if (k->key() == Qt::Key_Backspace) return !form.keyAllowed(c_, 8, hasSelectedText());
         const QString t = k->text();
         if (!t.isEmpty() && t.at(0).isPrint()) {
-            // The box has no length limit of its own: a pasted or dropped text reaches the
-            // model whole (Control::full).
-            if (c_.full() && !hasSelectedText()) return true;
             for (char32_t ch : t.toUcs4())
-                if (!form.keyPress(c_, ch)) return true; // swallowed
+                if (!form.keyAllowed(c_, ch, hasSelectedText())) return true; // swallowed
         }
     } else if (e->type() == QEvent::FocusIn) {
         form.gotFocus(c_);

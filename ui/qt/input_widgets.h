@@ -20,6 +20,7 @@ class OptionButtonWidget : public QRadioButton, public WidgetView {
 
   protected:
     void showOwn(Prop p) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class CheckBoxWidget : public QCheckBox, public WidgetView {
@@ -28,6 +29,7 @@ class CheckBoxWidget : public QCheckBox, public WidgetView {
 
   protected:
     void showOwn(Prop p) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Each key goes through the model's key filter first; the edited text then goes to the

@@ -2,26 +2,9 @@
 #include "ui/qt/mirror.h"
 
 #include "ui/qt/input_widgets.h"
-#include "ui/qt/widgets.h"
-
-#include <array>
-#include <stdexcept>
+#include "ui/qt/painted_widget.h"
 
 namespace vz::qt {
-
-namespace {
-
-// By kind; a kind with none is made by the mirror itself.
-std::array<ViewMaker, 256>& makers() {
-    static std::array<ViewMaker, 256> table{};
-    return table;
-}
-
-} // namespace
-
-void registerViewMaker(Kind k, ViewMaker make) {
-    makers()[static_cast<std::size_t>(k)] = make;
-}
 
 Mirror::Mirror(Form& form) : form_(form) {
     window_ = new WindowWidget(form_);
@@ -54,15 +37,6 @@ QWidget* Mirror::widget(std::string_view name, int index) const {
 
 ControlView* Mirror::create(Control& c, QWidget* parent) {
     switch (c.kind()) {
-    case Kind::Label:
-        return new LabelWidget(c, parent);
-    case Kind::Image:
-    case Kind::PictureBox:
-        return new PictureWidget(c, parent);
-    case Kind::Shape:
-        return new ShapeWidget(c, parent);
-    case Kind::Frame:
-        return new FrameWidget(c, parent);
     case Kind::OptionButton:
         return new OptionButtonWidget(c, parent);
     case Kind::CheckBox:
@@ -74,10 +48,8 @@ ControlView* Mirror::create(Control& c, QWidget* parent) {
     case Kind::Timer:
         return new TimerView(c, this);
     default:
-        break;
+        return new PaintedWidget(c, parent);
     }
-    if (ViewMaker make = makers()[static_cast<std::size_t>(c.kind())]) return make(c, parent);
-    throw std::logic_error("no view for the kind of " + c.fullName());
 }
 
 void Mirror::propertyChanged(Control& c, Prop p) {

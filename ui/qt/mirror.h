@@ -1,7 +1,8 @@
 // mirror.h: the Qt mirror of the control model. It makes one view per control (a widget,
 // or a QTimer for the timer) in the model's order and passes every property change on to
 // it; the views keep themselves in step and wire their own input. It holds no game state.
-// The views of the standard kinds it makes itself; a custom kind's widget registers its maker.
+// Qt's own widgets show the option buttons, check boxes, text boxes and the list; every other
+// control, custom kinds included, is painted by the core (ui/qt/painted_widget.h).
 #pragma once
 
 #include "ui/control.h"
@@ -11,17 +12,11 @@
 #include <QObject>
 #include <QWidget>
 
-#include <memory>
 #include <string_view>
 
 namespace vz::qt {
 
 class ControlView;
-
-// Makes the view of a custom kind's control, as a child of `parent`.
-using ViewMaker = ControlView* (*)(Control& c, QWidget* parent);
-// Gives a custom kind its view, before the first mirror is made.
-void registerViewMaker(Kind k, ViewMaker make);
 
 class Mirror : public QObject, public FormObserver {
     Q_OBJECT

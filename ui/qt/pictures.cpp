@@ -1,77 +1,25 @@
-// pictures.cpp: artwork lookup and fonts.
+// pictures.cpp: artwork lookup, scaling and fonts.
 #include "ui/qt/pictures.h"
-
-#include "ui/qt/device_pixels.h"
 
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
-#include <QPainter>
 
 namespace vz::qt {
 
 namespace {
+
 QString g_family = "Tahoma";
-} // namespace
-
-QString pictureName(const Picture& p) {
-    // The window's layout names its pictures; a model that names none shows placeholders.
-    const auto file = pictureNames().file;
-    return file ? QString::fromStdString(file(p)) : QString();
-}
-
-namespace {
 QString g_artworkDir;
-} // namespace
 
-void setArtworkDirectory(const QString& dir) {
-    g_artworkDir = dir;
-}
-
-QImage artwork(const QString& name, int scale) {
-    const QString file = name + (scale == 2 ? "@2x.png" : ".png");
-    QImage img;
-    if (!g_artworkDir.isEmpty()) img.load(g_artworkDir + "/" + file);
-    if (img.isNull()) img.load(":/assets/img/" + file);
-    if (!img.isNull()) img.setDevicePixelRatio(scale);
-    return img;
-}
-
-QImage imageFor(const Picture& p, qreal dpr) {
+// Every pixel of the overlay key colour made see-through, once per drawing.
+QImage keyedImage(const QString& name, int scale) {
     static QHash<QString, QImage> cache;
-    QString name = pictureName(p);
-    if (name.isEmpty()) return {};
-    bool hi = artworkScale(dpr) == 2;
-    QString key = name + (hi ? "@2x" : "") + g_artworkDir;
+    const QString key = name + QString::number(scale) + g_artworkDir;
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
-    QImage img;
-    if (hi) img = artwork(name, 2);
-    if (img.isNull()) img = artwork(name, 1);
-    if (img.isNull()) {
-        img = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
-        img.fill(QColor(200, 200, 200));
-        QPainter painter(&img);
-        painter.drawRect(0, 0, 15, 15);
-    }
-    cache.insert(key, img);
-    return img;
-}
-
-namespace {
-
-// The drawing for the ratio with every pixel of the key colour made transparent, made once
-// per picture. Loaded on its own, not through the picture cache: only the keyed copy is kept.
-QImage keyedImage(const Picture& picture, qreal dpr) {
-    static QHash<QString, QImage> cache;
-    const int scale = artworkScale(dpr);
-    const QString key = pictureName(picture) + (scale == 2 ? "@2x" : "") + g_artworkDir;
-    auto it = cache.find(key);
-    if (it != cache.end()) return *it;
-    QImage img = artwork(pictureName(picture), scale);
-    if (img.isNull()) img = imageFor(picture, dpr);
-    img = img.convertToFormat(QImage::Format_ARGB32);
+    QImage img = artwork(name, scale).convertToFormat(QImage::Format_ARGB32);
     const QRgb colour = qRgb(kOverlayKey.r, kOverlayKey.g, kOverlayKey.b) & 0xFFFFFF;
     for (int y = 0; y < img.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -81,19 +29,73 @@ QImage keyedImage(const Picture& picture, qreal dpr) {
     return *cache.insert(key, img);
 }
 
+class Store : public Artwork {
+  public:
+    Size size(const std::string& name, int scale) const override {
+        const QImage img = artwork(QString::fromStdString(name), scale);
+        return {static_cast<double>(img.width()), static_cast<double>(img.height())};
+    }
+
+    const Opacity& opacity(const std::string& name, int scale, Color key) const override {
+        const QString id = QString("%1@%2 %3,%4,%5%6")
+                               .arg(QString::fromStdString(name))
+                               .arg(scale)
+                               .arg(key.r)
+                               .arg(key.g)
+                               .arg(key.b)
+                               .arg(g_artworkDir);
+        auto it = masks_.find(id);
+        if (it != masks_.end()) return *it;
+        Opacity o;
+        const QImage img =
+            artwork(QString::fromStdString(name), scale).convertToFormat(QImage::Format_ARGB32);
+        o.width = img.width();
+        o.height = img.height();
+        o.on.resize(static_cast<std::size_t>(o.width * o.height));
+        const QRgb keyRgb = qRgb(key.r, key.g, key.b) & 0xFFFFFF;
+        for (int y = 0; y < o.height; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < o.width; ++x)
+                o.on[static_cast<std::size_t>(y * o.width + x)] =
+                    qAlpha(line[x]) != 0 && (line[x] & 0xFFFFFF) != keyRgb ? 1 : 0;
+        }
+        return *masks_.insert(id, o);
+    }
+
+  private:
+    mutable QHash<QString, Opacity> masks_;
+};
+
 } // namespace
 
-QImage pictureSized(const Picture& p, qreal dpr, QSize device, bool keyed) {
-    const QImage drawn = keyed ? keyedImage(p, dpr) : imageFor(p, dpr);
+void setArtworkDirectory(const QString& dir) {
+    g_artworkDir = dir;
+}
+
+QImage artwork(const QString& name, int scale) {
+    static QHash<QString, QImage> cache;
+    const QString file = name + (scale == 2 ? "@2x.png" : ".png");
+    const QString key = file + g_artworkDir;
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    QImage img;
+    if (!g_artworkDir.isEmpty()) img.load(g_artworkDir + "/" + file);
+    if (img.isNull()) img.load(":/assets/img/" + file);
+    if (!img.isNull()) img.setDevicePixelRatio(scale);
+    return *cache.insert(key, img);
+}
+
+QImage sized(const QString& name, int scale, QSize device, bool keyed) {
+    const QImage drawn = keyed ? keyedImage(name, scale) : artwork(name, scale);
     if (drawn.isNull() || drawn.size() == device || device.isEmpty()) return drawn;
     // Kept per size: a picture meets only a size or two at one ratio (its edges rounded to
     // the device pixels where it stands).
     static QHash<QString, QImage> cache;
     const QString key = QString("%1@%2x%3 from %4x%5%6")
-                            .arg(pictureName(p))
+                            .arg(name)
                             .arg(device.width())
                             .arg(device.height())
-                            .arg(artworkScale(dpr))
+                            .arg(scale)
                             .arg(keyed ? " keyed" : "", g_artworkDir);
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
@@ -107,17 +109,9 @@ QImage pictureSized(const Picture& p, qreal dpr, QSize device, bool keyed) {
     return *cache.insert(key, scaled);
 }
 
-void drawPicture(QPainter& painter, const DevicePixels& d, const Picture& p, QPointF at) {
-    const QImage natural = imageFor(p, d.ratio());
-    if (natural.isNull()) return;
-    const QRect target = d.rect(QRectF(at, natural.deviceIndependentSize()));
-    const QImage img = pictureSized(p, d.ratio(), target.size());
-    painter.drawImage(target, img, QRect(QPoint(0, 0), target.size()));
-}
-
-void drawPicture(QPainter& painter, const Picture& p, QPointF at) {
-    DevicePixels d(painter);
-    drawPicture(painter, d, p, at);
+const Artwork& artworkStore() {
+    static const Store store;
+    return store;
 }
 
 QString registerFonts() {
@@ -158,7 +152,7 @@ QIcon windowIcon() {
 }
 
 QCursor handCursor(qreal dpr) {
-    QImage img = artwork("cursor", artworkScale(dpr));
+    QImage img = artwork("cursor", drawing::artworkScale(dpr));
     if (img.isNull()) img = artwork("cursor", 1);
     if (img.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(QPixmap::fromImage(img), 0, 0);

@@ -1,9 +1,10 @@
 // window_widget.cpp: the main window and the board surface painted on it.
 #include "ui/qt/window_widget.h"
 
+#include "ui/paint.h"
 #include "ui/qt/control_view.h"
-#include "ui/qt/device_pixels.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/qt_surface.h"
 
 #include <QCloseEvent>
 #include <QPaintEvent>
@@ -17,11 +18,12 @@ WindowWidget::WindowWidget(Form& form) : QWidget(nullptr), form_(form) {
     setCursor(handCursor(devicePixelRatioF()));
 }
 
-qreal WindowWidget::surfaceRatio() const {
-    return devicePixelRatioF();
-}
-
 namespace {
+
+Rect logical(const QRect& r) {
+    return {static_cast<double>(r.x()), static_cast<double>(r.y()), static_cast<double>(r.width()),
+            static_cast<double>(r.height())};
+}
 
 QRectF targetOf(const PaintOp& op) {
     const qreal scale = op.pixels ? 1.0 : 1.0 / kTwipsPerPixel;
@@ -30,39 +32,18 @@ QRectF targetOf(const PaintOp& op) {
 
 } // namespace
 
-void WindowWidget::paintSurface(QPainter& p, const QRect& clip) const {
-    p.fillRect(clip, toQColor(form_.root().backColor()));
-    const qreal dpr = surfaceRatio();
-    DevicePixels d(p);
-    for (const PaintOp& op : form_.surface()) {
-        // Pictures are copied unscaled: the sizes of the board strips equal their natural
-        // sizes, and the overlays copy the top-left part of their picture. Each lands on
-        // whole device pixels, the whole picture scaled to the pixels it spans from there.
-        const QRectF target = targetOf(op);
-        if (!target.intersects(clip)) continue;
-        const QSizeF natural = pictureSized(op.picture, dpr, {}, op.transparentKey).deviceIndependentSize();
-        const QRect at = d.rect(target);
-        const QSize whole = d.rect(QRectF(target.topLeft(), natural)).size();
-        const QImage img = pictureSized(op.picture, dpr, whole, op.transparentKey);
-        p.drawImage(at, img, QRect(QPoint(0, 0), at.size()));
-    }
-}
-
 QImage WindowWidget::surface() const {
-    const qreal r = surfaceRatio();
+    const qreal r = devicePixelRatioF();
     QImage img(size() * r, QImage::Format_RGB32);
     img.setDevicePixelRatio(r);
     QPainter p(&img);
-    paintSurface(p, rect());
+    QtSurface s(p);
+    paintBoard(form_, Painter(s, logical(rect()).size()), logical(rect()));
     return img;
 }
 
 void WindowWidget::paintOp(const PaintOp& op) {
     update(targetOf(op).toAlignedRect());
-}
-
-void WindowWidget::replaySurface() {
-    update();
 }
 
 bool WindowWidget::event(QEvent* e) {
@@ -72,7 +53,7 @@ bool WindowWidget::event(QEvent* e) {
     densityChange = densityChange || e->type() == QEvent::DevicePixelRatioChange;
 #endif
     if (densityChange) {
-        replaySurface();
+        update();
         setCursor(handCursor(devicePixelRatioF()));
     }
     return QWidget::event(e);
@@ -82,10 +63,8 @@ void WindowWidget::paintEvent(QPaintEvent* e) {
     // The board is painted from the window's record of what was painted on it, so it
     // survives being covered, and switching language back leaves nothing behind.
     QPainter p(this);
-    paintSurface(p, e->rect());
-    // The thin single-line border of the window.
-    DevicePixels d(p);
-    d.frame(d.rect(rect()), QColor(0, 0, 0));
+    QtSurface s(p);
+    paintWindow(form_, Painter(s, logical(rect()).size()), logical(e->rect()));
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {

@@ -5,7 +5,6 @@
 #include "ui/control.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
 
 namespace vz::qt {
@@ -26,10 +25,6 @@ class WindowWidget : public QWidget {
     void closeEvent(QCloseEvent* e) override;
 
   private:
-    qreal surfaceRatio() const;
-    void paintSurface(QPainter& p, const QRect& clip) const;
-    void replaySurface();
-
     Form& form_;
 };
 
