@@ -26,11 +26,14 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 add_subdirectory(${VZ_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-# The tests catch exceptions that leave the core (the fakes end the program by throwing), so
-# the core they link unwinds: WebAssembly code catches no exception, and runs no destructor on
-# the way, unless every part of the program is compiled and linked so.
-target_compile_options(vendaria_core PUBLIC -fexceptions)
-target_link_options(vendaria_core INTERFACE -fexceptions)
+# One core for the tests and the page, so that the tests run what ships. It unwinds: the tests
+# catch exceptions that leave it (the fakes end the program by throwing), and WebAssembly code
+# catches none, nor runs a destructor on the way, unless every part of the program is compiled
+# and linked so. -O2 rather than -Os: the core runs three times as fast for a sixth more
+# compressed WebAssembly.
+set(VZ_WEB_OPTIMISE -O2)
+target_compile_options(vendaria_core PUBLIC -fexceptions ${VZ_WEB_OPTIMISE})
+target_link_options(vendaria_core INTERFACE -fexceptions ${VZ_WEB_OPTIMISE})
 
 # A program whose main is GoogleTest's is a test, run under Node only. Compiling the
 # WebAssembly at once, rather than fetching it, keeps the loader off Node's own fetch, which

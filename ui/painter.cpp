@@ -47,20 +47,18 @@ void Painter::text(const Rect& box, const std::string& text, const Font& font, C
                    bool wrap) const {
     if (text.empty() || box.empty()) return;
     const drawing::LineMetrics m = drawing::lineMetrics(drawing::fontPixels(font.points));
-    // Where a line may end, the ink of its last glyph counts too, as a layout of text counts it.
-    const text_layout::Measure fits = [&](std::string_view run) {
-        const TextExtent e = s_.measure(std::string(run), font);
-        return std::max(e.advance, e.inkRight);
+    const text_layout::Measure advance = [&](std::string_view run) {
+        return s_.advance(std::string(run), font);
     };
     s_.pushClip(box);
     double y = box.y;
     for (const std::string& paragraph : text_layout::paragraphs(text)) {
         const std::vector<std::string> lines =
-            wrap ? text_layout::wrap(paragraph, box.w, fits) : std::vector<std::string>{paragraph};
+            wrap ? text_layout::wrap(paragraph, box.w, advance) : std::vector<std::string>{paragraph};
         for (const std::string& line : lines) {
             const std::string shown(text_layout::withoutTrailingBlanks(line));
             if (!shown.empty()) {
-                const double width = s_.measure(shown, font).advance;
+                const double width = s_.advance(shown, font);
                 s_.text(shown, box.x + text_layout::alignedX(align, box.w, width), y + m.ascent, font, c);
             }
             y += m.lineHeight;
@@ -76,7 +74,7 @@ double Painter::inkAbove(const std::string& text, const Font& font) const {
 }
 
 double Painter::textWidth(const std::string& text, const Font& font) const {
-    return text.empty() ? 0 : s_.measure(text, font).advance;
+    return text.empty() ? 0 : s_.advance(text, font);
 }
 
 Size Painter::pictureSize(const Picture& p) const {

@@ -77,13 +77,6 @@ struct StripsDraw {
     Rect to;
 };
 
-// How a run of text measures: its advance, and how far right its last glyph's ink reaches (past
-// the advance where the glyph overhangs), both in logical pixels from the run's start.
-struct TextExtent {
-    double advance = 0;
-    double inkRight = 0;
-};
-
 class Surface {
   public:
     virtual ~Surface() = default;
@@ -116,7 +109,8 @@ class Surface {
     virtual void polyline(std::span<const Point> points, Color c, double width) = 0;
     // A run of text on one line, in the font, its start at x and its baseline at `baseline`.
     virtual void text(const std::string& run, double x, double baseline, const Font& f, Color c) = 0;
-    virtual TextExtent measure(const std::string& run, const Font& f) = 0;
+    // How far the run advances (logical pixels), as it is drawn.
+    virtual double advance(const std::string& run, const Font& f) = 0;
     // How far the ink of the run reaches above its baseline.
     virtual double inkAbove(const std::string& run, const Font& f) = 0;
 };

@@ -18,8 +18,7 @@ std::vector<std::string> paragraphs(const std::string& text);
 // The byte offsets in a paragraph where a new line may begin, in order (never 0).
 std::vector<std::size_t> breaks(std::string_view paragraph);
 
-// How wide a run of text is when a line ends after it: its advance, or further where its last
-// glyph's ink overhangs (logical pixels).
+// How far a run of text advances (logical pixels).
 using Measure = std::function<double(std::string_view run)>;
 
 // The lines of a paragraph in a box `width` wide: at each break as many pieces on a line as fit,

@@ -1,7 +1,6 @@
 // main.cpp: the web page's front door: the browser's services, the game's window as a model
 // and the web mirror that shows it on the page's canvas, assembled once. The page goes on
 // running after main returns: from then on the page's events drive the game.
-#include "controls/web/custom_views.h"
 #include "game/game_model.h"
 #include "lang/texts.h"
 #include "platform/web/web_platform.h"
@@ -28,7 +27,6 @@ struct Page {
 } // namespace
 
 int main() {
-    vz::web::registerCustomViews();
     static Page page; // lives as long as the page
     page.model.game.StartUp();
     page.mirror.paint();

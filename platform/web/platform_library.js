@@ -9,15 +9,20 @@ mergeInto(LibraryManager.library, {
     top: 0,
     bell: null,     // { context, buffer, playing, since }
     started: false,
+    // The window's size in its own pixels, as the game told the page (mirror_library.js).
+    size: function() {
+      return Module.vzWindowSize;
+    },
     // How much the window is scaled down to fit the page.
     scale: function() {
-      return Math.min(1, window.innerWidth / 703, window.innerHeight / 703);
+      var size = VZPage.size();
+      return Math.min(1, window.innerWidth / size[0], window.innerHeight / size[1]);
     },
     // Keeps the window whole on the page and shows it where it stands.
     place: function() {
-      var s = VZPage.scale(), w = window.innerWidth / s, h = window.innerHeight / s;
-      VZPage.left = Math.max(0, Math.min(VZPage.left, w - 703));
-      VZPage.top = Math.max(0, Math.min(VZPage.top, h - 703));
+      var s = VZPage.scale(), w = window.innerWidth / s, h = window.innerHeight / s, size = VZPage.size();
+      VZPage.left = Math.max(0, Math.min(VZPage.left, w - size[0]));
+      VZPage.top = Math.max(0, Math.min(VZPage.top, h - size[1]));
       var box = document.getElementById('window');
       box.style.transform = s < 1 ? 'scale(' + s + ')' : '';
       box.style.left = (VZPage.left * s) + 'px';

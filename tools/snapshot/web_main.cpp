@@ -1,7 +1,6 @@
 // web_main.cpp: the snapshot tool's states on the web page's canvas, for comparing the page
 // with the desktop's snapshots side by side. The page snapshot.html?state=NAME&lang=0 shows the
 // window in that state at the page's density, and says when it is drawn.
-#include "controls/web/custom_views.h"
 #include "tools/snapshot/states.h"
 #include "ui/web/mirror.h"
 
@@ -35,7 +34,6 @@ std::string query(const char* name) {
 } // namespace
 
 int main() {
-    vz::web::registerCustomViews();
     const std::string wanted = query("state");
     const int language = query("lang") == "1" ? 1 : 0;
     static vz::fake::FakePlatform fakes;

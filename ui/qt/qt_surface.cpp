@@ -222,27 +222,17 @@ void QtSurface::text(const std::string& run, double x, double baseline, const Fo
     p_.restore();
 }
 
-TextExtent QtSurface::measure(const std::string& run, const Font& f) {
+double QtSurface::advance(const std::string& run, const Font& f) {
     // A paint measures the same few texts again and again (a wrapped text its every candidate
     // line); the widths are kept, a few thousand at most.
-    static QHash<QString, TextExtent> cache;
+    static QHash<QString, double> cache;
     const QString text = QString::fromStdString(run);
     const QString key = fontKey(f) + '\n' + text;
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
     if (cache.size() > 4000) cache.clear();
-    const QFont font = fontFor(f);
-    QTextLayout layout(text, font, p_.device());
-    const QTextLine line = layOut(layout);
-    TextExtent e;
-    e.advance = line.naturalTextWidth();
-    e.inkRight = e.advance;
-    if (!text.isEmpty()) {
-        // A layout of text counts the ink of a line's last glyph where it overhangs the advance.
-        const double bearing = QFontMetricsF(font, p_.device()).rightBearing(text.back());
-        if (bearing < 0) e.inkRight = e.advance - bearing;
-    }
-    return *cache.insert(key, e);
+    QTextLayout layout(text, fontFor(f), p_.device());
+    return *cache.insert(key, layOut(layout).naturalTextWidth());
 }
 
 double QtSurface::inkAbove(const std::string& run, const Font& f) {

@@ -28,7 +28,7 @@ class QtSurface : public Surface {
     void polygon(std::span<const Point> points, Color fill) override;
     void polyline(std::span<const Point> points, Color c, double width) override;
     void text(const std::string& run, double x, double baseline, const Font& f, Color c) override;
-    TextExtent measure(const std::string& run, const Font& f) override;
+    double advance(const std::string& run, const Font& f) override;
     double inkAbove(const std::string& run, const Font& f) override;
 
   private:

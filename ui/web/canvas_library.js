@@ -143,33 +143,26 @@ mergeInto(LibraryManager.library, {
     c.roundRect(x, y, w, h, r);
     VZCanvas.fillAndStroke(c, fill, line, lineWidth);
   },
-  vzc_circle__deps: ['$VZCanvas'],
-  vzc_circle: function(cx, cy, r, fill, line, lineWidth) {
+
+  vzc_ellipse__deps: ['$VZCanvas'],
+  vzc_ellipse: function(x, y, w, h, fill, line, lineWidth) {
     var c = VZCanvas.context();
     c.beginPath();
-    c.arc(cx, cy, r, 0, 2 * Math.PI);
+    c.ellipse(x + w / 2, y + h / 2, w / 2, h / 2, 0, 0, 2 * Math.PI);
     VZCanvas.fillAndStroke(c, fill, line, lineWidth);
   },
-  vzc_line__deps: ['$VZCanvas'],
-  vzc_line: function(x1, y1, x2, y2, rgb, width) {
+  // A path through `count` points (x and y after each other): filled and closed, or stroked.
+  vzc_path__deps: ['$VZCanvas'],
+  vzc_path: function(points, count, fill, line, lineWidth) {
     var c = VZCanvas.context();
     c.beginPath();
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-    c.strokeStyle = VZCanvas.rgb(rgb);
-    c.lineWidth = width;
-    c.stroke();
-  },
-  vzc_triangle__deps: ['$VZCanvas'],
-  vzc_triangle: function(x1, y1, x2, y2, x3, y3, rgb) {
-    var c = VZCanvas.context();
-    c.beginPath();
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-    c.lineTo(x3, y3);
-    c.closePath();
-    c.fillStyle = VZCanvas.rgb(rgb);
-    c.fill();
+    for (var i = 0; i < count; ++i) {
+      var x = HEAPF64[(points >> 3) + 2 * i], y = HEAPF64[(points >> 3) + 2 * i + 1];
+      if (i === 0) c.moveTo(x, y);
+      else c.lineTo(x, y);
+    }
+    if (fill >= 0) c.closePath();
+    VZCanvas.fillAndStroke(c, fill, line, lineWidth);
   },
 
   vzc_image__deps: ['$VZCanvas'],
@@ -210,12 +203,12 @@ mergeInto(LibraryManager.library, {
     VZCanvas.keyedCopies[key] = made;
     return made;
   },
-  vzc_opaque_at__deps: ['$VZCanvas'],
-  vzc_opaque_at: function(id, x, y, rgb) {
-    var img = VZCanvas.images[id];
-    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0;
-    var d = VZCanvas.pixels(img), i = (y * img.width + x) * 4;
-    return d[i + 3] !== 0 && ((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]) !== rgb ? 1 : 0;
+  // Where the image is neither the key colour nor see-through, one byte a pixel into `out`.
+  vzc_opacity__deps: ['$VZCanvas'],
+  vzc_opacity: function(id, rgb, out) {
+    var img = VZCanvas.images[id], d = VZCanvas.pixels(img);
+    for (var i = 0, n = img.width * img.height; i < n; ++i)
+      HEAPU8[out + i] = d[4 * i + 3] !== 0 && ((d[4 * i] << 16) | (d[4 * i + 1] << 8) | d[4 * i + 2]) !== rgb ? 1 : 0;
   },
   vzc_draw_image__deps: ['$VZCanvas'],
   vzc_draw_image: function(id, sx, sy, sw, sh, dx, dy, dw, dh, interpolated) {
@@ -259,13 +252,6 @@ mergeInto(LibraryManager.library, {
   vzc_layer_end__deps: ['$VZCanvas'],
   vzc_layer_end: function() {
     VZCanvas.layers.pop();
-  },
-  vzc_layer_free__deps: ['$VZCanvas'],
-  vzc_layer_free: function(id) {
-    var img = VZCanvas.images[id];
-    img.source.width = img.source.height = 0;
-    img.source = null;
-    img.pixels = null;
   },
 
   vzc_font__deps: ['$VZCanvas'],

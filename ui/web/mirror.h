@@ -1,35 +1,25 @@
 // mirror.h: the web mirror of the control model. It draws the window's controls on the page's
-// canvas (`<canvas id="vendaria">`) as the desktop's widgets show them, and turns the page's
-// pointer, typing and timer events into the same event calls on the model. It holds no game
-// state: it repaints what the model's changes touch, and lays the page's own text inputs and
-// list over the text boxes and the drop-down list, so that pasting, input methods and touch
-// keyboards work. The views of the standard kinds it draws itself; a custom kind registers its
-// drawing (controls/web/).
+// canvas (`<canvas id="vendaria">`) through the core's paint (ui/paint.h) over the canvas's
+// surface, and hands the page's pointer, typing and timer events to the model as the desktop's
+// widgets do, asking the model where a press goes and which key a box takes. It holds no game
+// state: it repaints what the model's changes touch, and lays the page's own text inputs and list
+// over the text boxes and the drop-down list, so that pasting, input methods and touch keyboards
+// work.
+//
+// Its parts: this file's painting and the page's inputs (mirror.cpp), the page's events
+// (events.cpp), tooltips (tooltip.cpp) and the account of each control that tests and tools read
+// from outside (inspect.cpp).
 #pragma once
 
 #include "ui/control.h"
-#include "ui/web/canvas.h"
-#include "ui/web/painter.h"
+#include "ui/drawing.h"
 
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace vz::web {
 
-// How a custom kind is shown on the canvas.
-struct CustomView {
-    void (*paint)(const Control&, const Painter&) = nullptr;
-    // False where the control lets the pointer through (logical pixels on the control); none:
-    // it takes the pointer everywhere.
-    bool (*takesPointerAt)(const Control&, double x, double y) = nullptr;
-    // The tooltip at a place on the control (logical pixels); none: the control's own ToolTip.
-    std::string (*toolTipAt)(const Control&, double x, double y) = nullptr;
-    // Stands on the window without taking the pointer at all (the tokens).
-    bool transparentForPointer = false;
-};
-// Gives a custom kind its drawing, before the first mirror is made.
-void registerCustomView(Kind k, const CustomView& view);
+using drawing::Rect;
 
 class Mirror : public FormObserver {
   public:
@@ -45,16 +35,8 @@ class Mirror : public FormObserver {
     void dispatchPending();
     // Draws what changed since the last paint.
     void paint();
-    // Whether the player's key may go into a text box: the model's key filter, and a full box
-    // refuses more characters unless they replace a selection. `ch` 8 is a backspace.
+    // Whether the player's key may go into a text box (Form::keyAllowed). `ch` 8 is a backspace.
     bool keyAllowed(int input, char32_t ch, bool replacesSelection);
-
-    // Where a control lies on the window (logical pixels), as the desktop's widgets place it,
-    // and the part of it its containers leave visible.
-    Rect place(const Control& c) const;
-    Rect visiblePlace(const Control& c) const;
-    // The control that takes the pointer at a place on the window, or none.
-    Control* controlAt(double x, double y) const;
     // What the page shows of a control, as JSON, for tests and tools that look at the page from
     // outside: where it stands on the window, whether it is seen and usable, its texts and its
     // picture. "null" for a name the window lacks.
@@ -64,16 +46,15 @@ class Mirror : public FormObserver {
     void invalidate(const Rect& logical);
     void invalidate(const Control& c);
     void paintControl(const Control& c, const Rect& parentClip, const Rect& dirty);
-    void paintWindow(const Rect& dirty);
-    void paintToolTip();
     void syncInput(const Control& c);
     void syncTimer(const Control& c);
     void syncAllDom();
-    Control* topmostAt(const Control& c, double x, double y, bool forPointer) const;
     void pointer(int type, double x, double y, int button);
     void showToolTipNow();
     void hideToolTip();
+    void paintToolTip();
     int idOf(const Control& c) const;
+    Control* controlOf(double id) const;
 
     Form& form_;
     std::unordered_map<const Control*, int> ids_;

@@ -3,7 +3,9 @@
 // events into one queue, which the game takes them from, one at a time, as a desktop's event
 // loop hands them over. While a walk waits between its steps the game is asleep: an event
 // then only wakes it, and the walk's wait takes it (platform_library.js). Players' names only
-// ever reach the page as the values of its text inputs, never as markup.
+// ever reach the page as the values of its text inputs, never as markup. The numbers it uses
+// (the window's size, the kinds of event, the mouse's buttons) come from the game at start
+// (ui/web/page_numbers.h).
 
 mergeInto(LibraryManager.library, {
   $VZMirror: {
@@ -15,6 +17,16 @@ mergeInto(LibraryManager.library, {
     paintAsked: false,
     buttons: 0,
     started: false,
+    n: null,        // the numbers the game shares with the page
+    // The bit of MouseEvent.buttons that a MouseEvent.button holds.
+    bitOf: function(button) {
+      var found = VZMirror.n.buttons.filter(function(b) { return b.button === button; })[0];
+      return found ? found.bit : VZMirror.n.buttons[0].bit;
+    },
+    isPointer: function(type) {
+      var ev = VZMirror.n.events;
+      return type === ev.pointerDown || type === ev.pointerMove || type === ev.pointerUp;
+    },
     // Takes the game the events in the queue: at once when it is idle, by waking it when a
     // walk waits, and not at all while it runs (it takes them itself when it is done).
     kick: function() {
@@ -50,13 +62,23 @@ mergeInto(LibraryManager.library, {
     measured: function(clientX, clientY) {
       var c = document.getElementById('vendaria');
       var r = c.getBoundingClientRect();
-      var scale = r.width / (c.offsetWidth || 703);
+      var scale = r.width / (c.offsetWidth || VZMirror.n.window.width);
       Module.vzPointer = [clientX / scale, clientY / scale];
       return [(clientX - r.left) / scale, (clientY - r.top) / scale];
     },
-    start: function() {
+    start: function(numbers) {
       if (VZMirror.started) return;
       VZMirror.started = true;
+      VZMirror.n = numbers;
+      var code = numbers.events;
+      // The window is as large as the game's window; the page scales it where it must
+      // (platform_library.js).
+      Module.vzWindowSize = [numbers.window.width, numbers.window.height];
+      ['window', 'vendaria'].forEach(function(id) {
+        var e = document.getElementById(id);
+        e.style.width = numbers.window.width + 'px';
+        e.style.height = numbers.window.height + 'px';
+      });
       // What the window shows of a control ("Baci_kocke", or "Picture1" and 2), for tests and
       // tools that look at the page from outside.
       Module.vzControl = function(name, index) {
@@ -75,11 +97,15 @@ mergeInto(LibraryManager.library, {
       var changed = function(ev) {
         var was = VZMirror.buttons, now = ev.buttons;
         var at = VZMirror.where(ev);
-        [[1, 0], [4, 1], [2, 2]].forEach(function(b) {
-          if ((now & b[0]) && !(was & b[0])) VZMirror.push([1, at[0], at[1], b[1]]);
-          if (!(now & b[0]) && (was & b[0])) VZMirror.push([3, at[0], at[1], b[1]]);
+        VZMirror.n.buttons.forEach(function(b) {
+          if ((now & b.bit) && !(was & b.bit)) VZMirror.push([code.pointerDown, at[0], at[1], b.button]);
+          if (!(now & b.bit) && (was & b.bit)) VZMirror.push([code.pointerUp, at[0], at[1], b.button]);
         });
         VZMirror.buttons = now;
+      };
+      // A finger or a pen presses as the main button does.
+      var buttonOf = function(ev) {
+        return ev.pointerType === 'mouse' && ev.button >= 0 ? ev.button : VZMirror.n.buttons[0].button;
       };
       c.addEventListener('pointerdown', function(ev) {
         ev.preventDefault();
@@ -87,33 +113,32 @@ mergeInto(LibraryManager.library, {
         if (ev.pointerType === 'mouse' && VZMirror.buttons) return changed(ev);
         try { c.setPointerCapture(ev.pointerId); } catch (e) {}
         var at = VZMirror.where(ev);
-        VZMirror.buttons |= ev.pointerType === 'mouse' ? (ev.button === 2 ? 2 : ev.button === 1 ? 4 : 1) : 1;
-        VZMirror.push([1, at[0], at[1], ev.pointerType === 'mouse' ? ev.button : 0]);
+        VZMirror.buttons |= VZMirror.bitOf(buttonOf(ev));
+        VZMirror.push([code.pointerDown, at[0], at[1], buttonOf(ev)]);
       });
       c.addEventListener('pointermove', function(ev) {
         if (ev.pointerType === 'mouse' && ev.button !== -1) return changed(ev);
         var at = VZMirror.where(ev);
-        VZMirror.push([2, at[0], at[1], VZMirror.buttons]);
+        VZMirror.push([code.pointerMove, at[0], at[1], VZMirror.buttons]);
       });
       var up = function(ev) {
         var at = VZMirror.where(ev);
-        var button = ev.pointerType === 'mouse' ? ev.button : 0;
         if (ev.pointerType === 'mouse' && ev.buttons) return changed(ev);
         VZMirror.buttons = 0;
-        VZMirror.push([3, at[0], at[1], button < 0 ? 0 : button]);
+        VZMirror.push([code.pointerUp, at[0], at[1], buttonOf(ev)]);
       };
       c.addEventListener('pointerup', up);
       c.addEventListener('pointercancel', up);
       c.addEventListener('pointerleave', function(ev) {
-        if (!VZMirror.buttons) VZMirror.push([4]);
+        if (!VZMirror.buttons) VZMirror.push([code.pointerLeave]);
       });
       c.addEventListener('contextmenu', function(ev) { ev.preventDefault(); });
       // A new density or a new scale of the page: the window is drawn again for it.
-      window.addEventListener('resize', function() { VZMirror.push([10]); });
+      window.addEventListener('resize', function() { VZMirror.push([code.ratioChanged]); });
       var watch = function() {
         var q = matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
         q.addEventListener('change', function() {
-          VZMirror.push([10]);
+          VZMirror.push([code.ratioChanged]);
           watch();
         }, {once: true});
       };
@@ -122,14 +147,14 @@ mergeInto(LibraryManager.library, {
   },
 
   vzm_start__deps: ['$VZMirror', 'malloc', 'free'],
-  vzm_start: function() {
-    VZMirror.start();
+  vzm_start: function(numbersPtr) {
+    VZMirror.start(JSON.parse(UTF8ToString(numbersPtr)));
   },
   vzm_next_event__deps: ['$VZMirror'],
   vzm_next_event: function(out) {
     var e = VZMirror.queue.shift();
     if (!e) return 0;
-    if (e[0] <= 3) {
+    if (VZMirror.isPointer(e[0])) {
       var at = VZMirror.measured(e[1], e[2]);
       e = [e[0], at[0], at[1], e[3]];
     }
@@ -176,15 +201,16 @@ mergeInto(LibraryManager.library, {
     // One tick waits in the queue at the most, as a desktop timer does not pile up.
     var entry = {interval: interval};
     entry.handle = setInterval(function() {
-      if (VZMirror.queue.some(function(e) { return e[0] === 8 && e[1] === id; })) return;
-      VZMirror.push([8, id]);
+      var tick = VZMirror.n.events.tick;
+      if (VZMirror.queue.some(function(e) { return e[0] === tick && e[1] === id; })) return;
+      VZMirror.push([tick, id]);
     }, interval);
     VZMirror.timers[id] = entry;
   },
   vzm_tip_timer__deps: ['$VZMirror'],
   vzm_tip_timer: function(ms) {
     clearTimeout(VZMirror.tipTimer);
-    VZMirror.tipTimer = ms > 0 ? setTimeout(function() { VZMirror.push([9]); }, ms) : 0;
+    VZMirror.tipTimer = ms > 0 ? setTimeout(function() { VZMirror.push([VZMirror.n.events.toolTipDue]); }, ms) : 0;
   },
   vzm_input__deps: ['$VZMirror'],
   vzm_input: function(id, isList, x, y, w, h, visible, enabled, bold) {
@@ -205,10 +231,13 @@ mergeInto(LibraryManager.library, {
             // drops them, as on the desktop, so it is handed the text as it came, in its place.
             var raw = ev.data !== null ? ev.data : ev.dataTransfer ? ev.dataTransfer.getData('text/plain') : '';
             ev.preventDefault();
-            VZMirror.push([6, id, el.value.slice(0, el.selectionStart) + raw + el.value.slice(el.selectionEnd)]);
+            VZMirror.push([VZMirror.n.events.textEdited, id,
+                           el.value.slice(0, el.selectionStart) + raw + el.value.slice(el.selectionEnd)]);
             return;
           }
-          if (Module.vzRunning || Asyncify.currData) return;
+          // While a walk waits between its steps the game may still be asked; only while it runs
+          // (a key typed from inside its own call, never by the player) is it not.
+          if (Module.vzRunning) return;
           var selected = el.selectionStart !== el.selectionEnd;
           var chars = null;
           if (t === 'insertText' && ev.data) chars = Array.from(ev.data).map(function(ch) { return ch.codePointAt(0); });
@@ -220,11 +249,11 @@ mergeInto(LibraryManager.library, {
           });
           if (!allowed) ev.preventDefault();
         });
-        el.addEventListener('input', function() { VZMirror.push([6, id, el.value]); });
+        el.addEventListener('input', function() { VZMirror.push([VZMirror.n.events.textEdited, id, el.value]); });
       } else {
-        el.addEventListener('change', function() { VZMirror.push([7, id, el.selectedIndex]); });
+        el.addEventListener('change', function() { VZMirror.push([VZMirror.n.events.listChosen, id, el.selectedIndex]); });
       }
-      el.addEventListener('focus', function() { VZMirror.push([5, id]); });
+      el.addEventListener('focus', function() { VZMirror.push([VZMirror.n.events.focus, id]); });
       document.getElementById('window').appendChild(el);
       VZMirror.inputs[id] = el;
     }

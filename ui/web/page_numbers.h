@@ -1,0 +1,37 @@
+// page_numbers.h: the numbers the page's scripts and the web mirror share: the kinds of event the
+// page queues for the game, and how the browser numbers the mouse's buttons. They are written
+// here once and handed to the page's scripts when the mirror starts (numbersForThePage), together
+// with the window's size, so that no script writes them again.
+#pragma once
+
+#include "ui/control.h"
+
+#include <string>
+
+namespace vz::web {
+
+// The page's events, as the queue of mirror_library.js carries them.
+enum PageEvent {
+    PointerDown = 1, // x, y in the page's pixels, the browser's button number
+    PointerMove = 2, // x, y, the buttons held (the browser's bits)
+    PointerUp = 3,   // x, y, the browser's button number
+    PointerLeave = 4,
+    Focus = 5,      // the control's number
+    TextEdited = 6, // the control's number, the box's whole text
+    ListChosen = 7, // the control's number, the entry chosen
+    Tick = 8,       // the timer's number
+    ToolTipDue = 9,
+    RatioChanged = 10,
+};
+
+// The browser's numbers of the mouse's buttons (MouseEvent.button: 0 the main one, 1 the middle
+// one, 2 the secondary one) to the model's buttons, and the bit each holds in MouseEvent.buttons.
+MouseButton buttonOf(int domButton);
+int bitOf(int domButton);
+MouseButton heldOf(int domButtons);
+
+// What the page's scripts are told at start, as JSON: the window's size in its logical pixels,
+// the event numbers above, and each button's number with its bit.
+std::string numbersForThePage(const Form& form);
+
+} // namespace vz::web
