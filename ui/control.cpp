@@ -301,6 +301,11 @@ void Form::removeObserver(FormObserver* o) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
 }
 
+void Form::announce(const Control& about, const std::string& text) {
+    for (FormObserver* o : observers_)
+        o->announced(about, text);
+}
+
 void Form::changed(Control& c, Prop p) {
     for (FormObserver* o : observers_)
         o->propertyChanged(c, p);

@@ -146,6 +146,9 @@ class Control;
 struct MousePress;
 class Painter;
 class Artwork;
+namespace accessible {
+struct Node;
+}
 
 // What a kind of control keeps and does beyond the common properties. The model knows only
 // these hooks; a custom control registers its own (controls/). Every hook is optional.
@@ -324,12 +327,14 @@ struct PaintOp {
     bool transparentKey = false; // leave out pixels of the key colour (kOverlayKey)
 };
 
-// Told about every property change and every paint on the surface. Reading never notifies.
+// Told about every property change and every paint on the surface, and about what is worth
+// speaking to a player who cannot see the window (Form::announce). Reading never notifies.
 class FormObserver {
   public:
     virtual ~FormObserver() = default;
     virtual void propertyChanged(Control& c, Prop p) = 0;
     virtual void surfacePainted(const PaintOp&) {}
+    virtual void announced(const Control& /*about*/, const std::string& /*text*/) {}
 };
 
 // Receives the events of the controls: the game's handlers.
@@ -346,6 +351,11 @@ class EventSink {
     virtual void onGotFocus(Control&) {}
     virtual void onTimer(Control&) {}
     virtual void onCloseRequest() {}
+
+    // A screen reader's view of the window (ui/accessible.h): names what a control's kind alone
+    // cannot, in the language in use, and adds the nodes no control stands for.
+    virtual void describe(accessible::Node&) {}
+    virtual void addNodes(const Control& /*container*/, std::vector<accessible::Node>& /*children*/) {}
 };
 
 // The mouse's press. There is one mouse, so the window keeps one press: the control a button
@@ -383,6 +393,10 @@ class Form {
     void addObserver(FormObserver* o) { observers_.push_back(o); }
     void removeObserver(FormObserver* o);
     void setSink(EventSink* s) { sink_ = s; }
+    EventSink* sink() const { return sink_; }
+    // Something worth speaking changed (the message line, whose turn it is, the dice): the
+    // observers hear it, so that each mirror can tell a screen reader.
+    void announce(const Control& about, const std::string& text);
 
     // The persistent drawing surface of the window (the board artwork).
     void paint(const PaintOp& op);
