@@ -6,11 +6,11 @@ The pointer is driven through the X server's test extension (XTest), as a real m
 the press, a path of movements and the release reach the server back to back, each movement sent
 on its own at once with no pause for the game to keep up, so that the game handles movements the
 server made while the window still stood where an earlier movement had not yet moved it. Then,
-for contrast, the same with a pause after every movement. Each drag must leave the window exactly as far from where it started as
-the pointer went; the test prints how many of how many drags were exact. Before them, the other
-buttons: only the left button drags, and the release of any button ends a drag, so the middle
-or the right button pressed and released in the middle of a drag leaves the window where it
-then stood, although the left button is still held.
+for contrast, the same with a pause after every movement. Each drag must leave the window
+exactly as far from where it started as the pointer went; the test prints how many of how many
+drags were exact. Before them, the other buttons: only the left button drags, and the release of
+any button ends a drag, so the middle or the right button pressed and released in the middle of
+a drag leaves the window where it then stood, although the left button is still held.
 
 Usage: drag_test.py PROGRAM. Runs on a display of its own (xvfb-run), with no window manager,
 so the window's place on the screen is the one the game gives it."""

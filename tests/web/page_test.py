@@ -117,8 +117,9 @@ FACES = r"""(async (faces) => {
   return [...vzWatch.fonts].map((font) => {
     const size = /^(.*\d+(?:\.\d+)?px)\s/.exec(font)[1];
     const page = drawn(font), source = drawn(size + ' VzSourceFace'), fallback = drawn(size + ' VzNoSuchFace');
-    return {font, bold: /bold|[6-9]00/.test(size), page: page.width, source: source.width, fallback: fallback.width,
-            pageDrawsTheSource: page.pixels === source.pixels, fallbackDrawsTheSource: fallback.pixels === source.pixels};
+    return {font, bold: /bold|[6-9]00/.test(size), page: page.width, source: source.width,
+            fallback: fallback.width, pageDrawsTheSource: page.pixels === source.pixels,
+            fallbackDrawsTheSource: fallback.pixels === source.pixels};
   });
 })"""
 

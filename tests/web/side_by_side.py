@@ -172,6 +172,8 @@ def compare_runs(shot, background, desktop, runs, canvas, scale):
         if run not in unique:  # a state painted twice notes its runs twice
             unique.append(run)
     boxes = [device_box(r, canvas) for r in unique]
+    # Ink is looked for three window pixels around where the browser measures the run: as far
+    # as a run drawn aside or in another face stands from the desktop's and a little more.
     reach = round(3 * scale)
     pictures = {"page": shot.load(), "desktop": desktop.load()}
     beneath = background.load()
@@ -284,7 +286,7 @@ def main():
                         suffix = "" if scale == 1 else "@%gx" % scale
                         desktop_file = os.path.join(folder, "%s_%s%s.png" % (prefix, name, suffix))
                         if not os.path.exists(desktop_file):
-                            missing.append("%s_%s%s" % (prefix, name, suffix))
+                            missing.append("%s %s %gx" % (name, prefix, scale))
                             continue
                         shots = {}
                         for kind, query in (("page", ""), ("beneath", "&no-text")):
@@ -311,7 +313,8 @@ def main():
                                   name, prefix, scale, ring * 100, ring_worst, close * 100, mean, len(compared),
                                   len(off)))
                         for r in off[:8]:
-                            print("    %-40s %s" % (json.dumps(r["text"][:38], ensure_ascii=False), ", ".join(r["off"])))
+                            print("    %-40s %s" % (json.dumps(r["text"][:38], ensure_ascii=False),
+                                                    ", ".join(r["off"])))
                         if len(off) > 8:
                             print("    and %d runs more" % (len(off) - 8))
                         if args.out:
@@ -335,23 +338,26 @@ def main():
                   scale, 100 * exact, 100 * min(r["board_exact"] for r in done), max(r["board_worst"] for r in done),
                   100 * close, 100 * min(r["close"] for r in done), sum(r["mean"] for r in done) / n,
                   sum(r["text_runs"] for r in done), sum(r["runs_off"] for r in done)))
-        if exact < MEAN_BOARD_EXACT or close < MEAN_CLOSE:
-            failed.append("the window at %gx, over all states" % scale)
+        # Over all states only: a few states chosen by hand weigh as they happen to.
+        if not args.states and (exact < MEAN_BOARD_EXACT or close < MEAN_CLOSE):
+            failed.append("too far from the desktop: the window at %gx, over all states" % scale)
     for r in results:
         if r["board_worst"] > BOARD_WORST or r["board_exact"] < BOARD_EXACT or r["close"] < CLOSE:
-            failed.append("the window of %(state)s %(language)s %(scale)gx" % r)
-        if not r["text_runs"]:
-            failed.append("%(state)s %(language)s %(scale)gx: no text drawn on the canvas" % r)
+            failed.append("too far from the desktop: the window of %(state)s %(language)s %(scale)gx" % r)
         if r["runs_off"]:
-            failed.append("%(runs_off)d text runs of %(state)s %(language)s %(scale)gx" % r)
+            failed.append("too far from the desktop: %(runs_off)d text runs of %(state)s %(language)s %(scale)gx" % r)
+        if not r["text_runs"]:
+            # The runs are noted where the page draws them (fillText on the window's canvas); a
+            # page that draws its texts otherwise leaves them unjudged, which must not pass.
+            failed.append("no text runs noted in %(state)s %(language)s %(scale)gx: the page drew no text with"
+                          " fillText on the window's canvas" % r)
     for m in missing:
-        failed.append("no desktop picture %s" % m)
+        failed.append("no desktop picture of %s" % m)
     if args.check:
         for f in failed:
-            print("too far from the desktop: " + f if not f.startswith("no ") else f)
+            print(f)
         if failed or not results:
             sys.exit(1)
-
 
 if __name__ == "__main__":
     main()
