@@ -21,7 +21,9 @@ How each fault is made, in both copies alike:
   (towards the middle of the scale), in red, or 3 window pixels to the right;
 - font: the style sheet's faces are renamed, so the page asks for a face it no longer has and
   the browser draws its fallback. (Removing the font files instead stops the page from loading
-  at all, which every test sees.)"""
+  at all, which every test sees.)
+- raised: a wrapper of the canvas' drawImage, in front of page.js too, copies the skinned
+  buttons' pieces from the skin's raised columns where the sunken ones are asked for."""
 
 import argparse
 import io
@@ -60,18 +62,8 @@ def swap_pictures(*pairs):
     return mutate
 
 
-def text_script(change):
-    """A wrapper of fillText on the window's canvas, put in front of page.js; `change` is the
-    body that alters the text's colour or place before it is drawn."""
-    script = """(() => {
-  const fillText = CanvasRenderingContext2D.prototype.fillText;
-  CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
-    if (this.canvas.id === 'vendaria') { %s }
-    return fillText.call(this, text, x, y, ...rest);
-  };
-})();
-""" % change
-
+def in_front_of_page(script):
+    """A script put in front of page.js, which both pages load before the game's program."""
     def mutate(site):
         path = os.path.join(site, "page.js")
         with open(path) as f:
@@ -79,6 +71,19 @@ def text_script(change):
         with open(path, "w") as f:
             f.write(script + page)
     return mutate
+
+
+def text_script(change):
+    """A wrapper of fillText on the window's canvas; `change` is the body that alters the
+    text's colour or place before it is drawn."""
+    return in_front_of_page("""(() => {
+  const fillText = CanvasRenderingContext2D.prototype.fillText;
+  CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
+    if (this.canvas.id === 'vendaria') { %s }
+    return fillText.call(this, text, x, y, ...rest);
+  };
+})();
+""" % change)
 
 
 OFF_BY_12 = r"""
@@ -91,6 +96,22 @@ RED = "this.fillStyle = '#ff0000';"
 # Three pixels of the window: as many of the canvas' own pixels as the page's density gives
 # them, whatever transform the canvas holds.
 SHIFTED = "x += 3 * window.devicePixelRatio / this.getTransform().a;"
+
+
+# The skinned buttons' pieces copied from the skin's raised columns (0 to 71) where the sunken
+# ones (72 on) are asked for: a held button stays drawn raised.
+NEVER_SUNKEN = in_front_of_page("""(() => {
+  const drawImage = CanvasRenderingContext2D.prototype.drawImage;
+  CanvasRenderingContext2D.prototype.drawImage = function (image, ...args) {
+    const pictures = window.Module && Module.vzPictures;
+    if (pictures && args.length === 8) {
+      const k = image === pictures.get('skin_0') ? 1 : image === pictures.get('skin_0@2x') ? 2 : 0;
+      if (k && args[0] >= 72 * k) args[0] -= 72 * k;
+    }
+    return drawImage.call(this, image, ...args);
+  };
+})();
+""")
 
 
 def rename_faces(site):
@@ -113,6 +134,7 @@ MUTATIONS = [
     ("red", "every canvas text red", text_script(RED)),
     ("shifted", "every canvas text 3 px to the right", text_script(SHIFTED)),
     ("font", "the bundled font missing, a fallback drawn", rename_faces),
+    ("raised", "the skinned button drawn raised while held", NEVER_SUNKEN),
 ]
 
 
