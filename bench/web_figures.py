@@ -5,7 +5,8 @@ memory over ten games of random clicks. Run through bench/web_figures, which sta
 for the desktop program's start-up. It builds nothing: it takes the built site (build-web/site
 unless told otherwise; scripts/web --build-only makes it) and, for the desktop's start-up, the
 desktop build that bench/figures makes (build/, or VZ_BUILD); without that build the desktop's
-start-up is left out.
+start-up is left out, and a build without the benchmarks (no bench/minimal_window) gives the
+game's start-up alone.
 
     web_figures.py [SITE] [--desktop BUILD] [--loads 10] [--fields 80] [--games 10]
                    [--clicks 150] [--seed 1] [--only size,load,walk,memory]"""
@@ -522,16 +523,23 @@ def main():
             shown = [r["shown"] * 1000 for r in loads]
             print("    %-44s %7.0f to %.0f ms" % ("  fastest and slowest on the screen", min(shown), max(shown)))
             print("  %-46s %7.0f ms" % ("from starting the browser, on the screen", med["from start"] * 1000))
-            game = os.path.join(args.desktop, "vendaria")
+            game, minimal = figures.programs(args.desktop)
             if not os.environ.get("DISPLAY"):
                 print("  the desktop program's start-up left out: no X server (bench/web_figures starts one)")
-            elif os.path.isfile(game):
-                g_t, _, m_t, _ = figures.start_ups(args.desktop)
-                print("  the desktop program, from its start to its first shown window (bench/figures' measure,")
-                print("  %d start-ups, medians): the game %.0f ms, the minimal Qt window %.0f ms" % (
-                    figures.RUNS, g_t * 1000, m_t * 1000))
-            else:
+            elif not os.path.isfile(game):
                 print("  the desktop program's start-up left out: no %s (bench/figures builds it)" % game)
+            else:
+                print("  the desktop program, from its start to its first shown window (bench/figures' measure,")
+                if os.path.isfile(minimal):
+                    g_t, _, m_t, _ = figures.start_ups(args.desktop)
+                    print("  %d start-ups, medians): the game %.0f ms, the minimal Qt window %.0f ms" % (
+                        figures.RUNS, g_t * 1000, m_t * 1000))
+                else:
+                    # The minimal window is built only with the benchmarks (bench/figures), the game
+                    # with every build: without the yardstick the game's start-up still stands.
+                    g_t = statistics.median(figures.start_up(game)[0] for _ in range(figures.RUNS))
+                    print("  %d start-ups, median): the game %.0f ms; the minimal Qt window left out: no %s"
+                          " (bench/figures builds it)" % (figures.RUNS, g_t * 1000, minimal))
 
         if "walk" in parts:
             idle, walk = walk_processor(url, args.fields)

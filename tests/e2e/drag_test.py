@@ -6,8 +6,11 @@ The pointer is driven through the X server's test extension (XTest), as a real m
 the press, a path of movements and the release reach the server back to back, each movement sent
 on its own at once with no pause for the game to keep up, so that the game handles movements the
 server made while the window still stood where an earlier movement had not yet moved it. Then,
-for contrast, the same with a pause after every movement. Each drag must leave the window exactly as far from where it started as
-the pointer went; the test prints how many of how many drags were exact.
+for contrast, the same with a pause after every movement. Each drag must leave the window
+exactly as far from where it started as the pointer went; the test prints how many of how many
+drags were exact. Before them, the other buttons: only the left button drags, and the release of
+any button ends a drag, so the middle or the right button pressed and released in the middle of
+a drag leaves the window where it then stood, although the left button is still held.
 
 Usage: drag_test.py PROGRAM. Runs on a display of its own (xvfb-run), with no window manager,
 so the window's place on the screen is the one the game gives it."""
@@ -39,8 +42,8 @@ class Pointer:
     def move(self, x, y):
         xtest.fake_input(self.display, X.MotionNotify, x=int(x), y=int(y))
 
-    def button(self, down):
-        xtest.fake_input(self.display, X.ButtonPress if down else X.ButtonRelease, 1)
+    def button(self, down, number=1):
+        xtest.fake_input(self.display, X.ButtonPress if down else X.ButtonRelease, number)
 
     def send(self):
         self.display.sync()
@@ -100,10 +103,48 @@ def drag(pointer, game, rng, pause):
         (left, top), target[0] - grab[0], target[1] - grab[1], got, expected)
 
 
+def other_button(pointer, game, number):
+    """The other button alone on the title strip, then in the middle of a left drag: where the
+    window stood after each, and where it should have stood."""
+    left, top = pointer.settled_place_of(game.window)
+    grab = (left + GRAB[0], top + GRAB[1])
+    pointer.move(*grab)
+    pointer.send()
+    time.sleep(0.1)
+    pointer.button(True, number)
+    pointer.move(grab[0] + 60, grab[1] + 40)
+    pointer.button(False, number)
+    pointer.send()
+    alone = pointer.settled_place_of(game.window)
+    pointer.move(*grab)
+    pointer.send()
+    time.sleep(0.1)
+    pointer.button(True)
+    pointer.move(grab[0] + 30, grab[1] + 20)
+    pointer.send()
+    held = pointer.settled_place_of(game.window)
+    pointer.button(True, number)
+    pointer.button(False, number)
+    pointer.send()
+    time.sleep(0.1)  # the game sees the release before the left button moves on
+    pointer.move(grab[0] + 90, grab[1] + 70)
+    pointer.send()
+    after = pointer.settled_place_of(game.window)
+    pointer.button(False)
+    pointer.send()
+    return (alone, held, after), ((left, top), (left + 30, top + 20), (left + 30, top + 20))
+
+
 def main():
     program = sys.argv[1]
     game = Game(program)
     pointer = Pointer()
+    for number, name in ((2, "middle"), (3, "right")):
+        got, wanted = other_button(pointer, game, number)
+        what = "the %s button alone moves nothing, and its click ends a left drag" % name
+        if got != wanted:
+            what += ": the window at %r, %r, %r, not %r, %r, %r" % (got + wanted)
+        check(got == wanted, what)
     rng = random.Random(2026)
     for what, drags, pause in (("quick", QUICK_DRAGS, 0), ("slow", SLOW_DRAGS, 0.03)):
         exact = 0

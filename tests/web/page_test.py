@@ -6,8 +6,12 @@
 #
 #   page_test.py [--list] [unittest's arguments]
 #
-# VZ_SITE names the built site (build-web/site). --list prints every case, one a line, for
-# CTest. Without a Chromium the cases report "skipped" (77); scripts/test installs it.
+# VZ_SITE names the built site (build-web/site), VZ_ASSETS the game's artwork and fonts
+# (assets/ of the source tree): what the page shows is held against the artwork itself, never
+# against the site's own copy of it. --list prints every case, one a line, for CTest. Without a
+# Chromium every case fails; scripts/test installs it.
+import base64
+import io
 import json
 import os
 import sys
@@ -19,14 +23,21 @@ from browser import Browser, find_chromium  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
 SITE = os.environ.get("VZ_SITE", os.path.join(os.path.dirname(__file__), "..", "..", "build-web", "site"))
+ASSETS = os.environ.get("VZ_ASSETS", os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
 LANGUAGE_KEY = "Settings/LangM"
 
 # Added to every page before its own scripts run: it notes each sound the page starts (when,
 # how long it is, and when it ended), every element put into the page, the kinds of
-# pointer pressed, and whatever the page's security policy refused.
+# pointer pressed, whatever the page's security policy refused, and every font the window's
+# canvas draws a text in.
 WATCH = r"""
-window.vzWatch = {bells: [], tags: [], pointers: [], refused: []};
+window.vzWatch = {bells: [], tags: [], pointers: [], refused: [], fonts: new Set()};
 (() => {
+  const fillText = CanvasRenderingContext2D.prototype.fillText;
+  CanvasRenderingContext2D.prototype.fillText = function (...args) {
+    if (this.canvas.id === 'vendaria') vzWatch.fonts.add(this.font);
+    return fillText.apply(this, args);
+  };
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
     const bell = {at: performance.now(), end: null, length: this.buffer ? this.buffer.duration : 0};
@@ -49,25 +60,36 @@ window.vzWatch = {bells: [], tags: [], pointers: [], refused: []};
 READY = ("typeof Module === 'object' && !!Module.vzControl && !document.getElementById('window').hidden"
          " && !!(Module.vzControl('Picture3', -1) || {}).shown")
 
-# Where a picture of the game's artwork is drawn on the canvas within a control's place, pixel
-# for pixel (its see-through pixels aside), as a list of places in the window's pixels.
-FIND_PICTURE = r"""((name, place) => {
-  const picture = Module.vzPictures.get(name);
-  const own = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
-  own.drawImage(picture, 0, 0);
-  const want = own.getImageData(0, 0, picture.width, picture.height).data;
+# The game's artwork, decoded by the browser as the page decodes its own pictures (no
+# conversion of colours), from the files of the source tree that the test hands the page.
+ARTWORK = r"""((pictures) => Promise.all(Object.entries(pictures).map(([name, data]) => {
+  const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+  return createImageBitmap(new Blob([bytes], {type: 'image/png'}), {colorSpaceConversion: 'none'})
+    .then((bitmap) => (window.vzArtwork = window.vzArtwork || new Map()).set(name, bitmap));
+})).then(() => true))"""
+
+# Where a picture of the game's artwork (or a part of it: x, y, width, height in the picture's
+# pixels) is drawn on the canvas within a control's place, pixel for pixel, as a list of places
+# in the window's pixels. Its see-through pixels, and those of the skins' key colour, magenta,
+# show what lies beneath and are not compared.
+FIND_PICTURE = r"""((name, place, part) => {
+  const picture = window.vzArtwork.get(name);
+  const [sx, sy, pw, ph] = part || [0, 0, picture.width, picture.height];
+  const own = new OffscreenCanvas(pw, ph).getContext('2d');
+  own.drawImage(picture, sx, sy, pw, ph, 0, 0, pw, ph);
+  const want = own.getImageData(0, 0, pw, ph).data;
   const r = window.devicePixelRatio;
   const x0 = Math.round(place.x * r), y0 = Math.round(place.y * r);
   const w = Math.round(place.width * r), h = Math.round(place.height * r);
   const have = document.getElementById('vendaria').getContext('2d').getImageData(x0, y0, w, h).data;
   const found = [];
-  for (let y = 0; y + picture.height <= h; ++y)
-    for (let x = 0; x + picture.width <= w; ++x) {
+  for (let y = 0; y + ph <= h; ++y)
+    for (let x = 0; x + pw <= w; ++x) {
       let same = true;
-      for (let j = 0; j < picture.height && same; ++j)
-        for (let i = 0; i < picture.width; ++i) {
-          const a = ((y + j) * w + x + i) * 4, b = (j * picture.width + i) * 4;
-          if (want[b + 3] < 255) continue;
+      for (let j = 0; j < ph && same; ++j)
+        for (let i = 0; i < pw; ++i) {
+          const a = ((y + j) * w + x + i) * 4, b = (j * pw + i) * 4;
+          if (want[b + 3] < 255 || (want[b] === 255 && want[b + 1] === 0 && want[b + 2] === 255)) continue;
           if (have[a] !== want[b] || have[a + 1] !== want[b + 1] || have[a + 2] !== want[b + 2]) {
             same = false;
             break;
@@ -76,6 +98,29 @@ FIND_PICTURE = r"""((name, place) => {
       if (same) found.push([(x0 + x) / r, (y0 + y) / r]);
     }
   return found;
+})"""
+
+# A text in each font the window's canvas has drawn in, beside the same text in the bundled face
+# of its weight read from the source tree (loaded here under a name of its own) and in the
+# browser's fallback, which the canvas draws when the page has no face of the name it asks for.
+FACES = r"""(async (faces) => {
+  for (const [weight, data] of Object.entries(faces))
+    document.fonts.add(await new FontFace('VzSourceFace', Uint8Array.from(atob(data), (c) => c.charCodeAt(0)),
+                                          {weight}).load());
+  const sample = 'Vendaria ZUR: Roll the dices! 3500 Čedomir Šćepan Željko Đurđica';
+  const drawn = (font) => {
+    const c = new OffscreenCanvas(600, 32).getContext('2d');
+    c.font = font;
+    c.fillText(sample, 2, 22);
+    return {width: c.measureText(sample).width, pixels: c.getImageData(0, 0, 600, 32).data.join()};
+  };
+  return [...vzWatch.fonts].map((font) => {
+    const size = /^(.*\d+(?:\.\d+)?px)\s/.exec(font)[1];
+    const page = drawn(font), source = drawn(size + ' VzSourceFace'), fallback = drawn(size + ' VzNoSuchFace');
+    return {font, bold: /bold|[6-9]00/.test(size), page: page.width, source: source.width,
+            fallback: fallback.width, pageDrawsTheSource: page.pixels === source.pixels,
+            fallbackDrawsTheSource: fallback.pixels === source.pixels};
+  });
 })"""
 
 # Where the first player's token stands on a field of the top row, the jail corner or the
@@ -143,6 +188,19 @@ class PageCase(unittest.TestCase):
 
     def wait(self, expression, timeout=30):
         return self.b.wait_for(expression, timeout)
+
+    def find_picture(self, name, place, part=None):
+        """Where the artwork's picture (or the part of it) is drawn within a place of the
+        window; the picture is read from the source tree and handed to the page first."""
+        if not self.b.js("!!window.vzArtwork && vzArtwork.has(%s)" % json.dumps(name)):
+            with open(os.path.join(ASSETS, "img", name + ".png"), "rb") as f:
+                data = base64.b64encode(f.read()).decode()
+            self.b.js("%s(%s)" % (ARTWORK, json.dumps({name: data})))
+        return self.b.js("%s(%s, %s, %s)" % (FIND_PICTURE, json.dumps(name), json.dumps(place), json.dumps(part)))
+
+    def next_frame(self):
+        """Waits until the page has drawn what it was asked to."""
+        self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
 
     def stored_language(self):
         return self.b.js("localStorage.getItem(%s)" % json.dumps(LANGUAGE_KEY))
@@ -238,15 +296,27 @@ class GamePage(PageCase):
         box = self.assert_whole_on_page()
         self.assertEqual(703, box["width"])
         self.assertAlmostEqual((1024 - 703) / 2, box["x"], delta=1)
-        self.assertTrue(self.b.js("document.fonts.check('11px VendariaSans')"
-                                  " && document.fonts.check('bold 11px VendariaSans')"))
+        # Texts are drawn in the bundled faces: in every font the window's canvas has drawn a
+        # text in, regular and bold, a text is the same, pixel for pixel, as in the bundled
+        # face read from the source tree, and not what the browser draws in its fallback.
+        faces = {}
+        for weight, file in (("normal", "tahoma.ttf"), ("bold", "tahoma_bold.ttf")):
+            with open(os.path.join(ASSETS, "fonts", file), "rb") as f:
+                faces[weight] = base64.b64encode(f.read()).decode()
+        fonts = self.b.js("%s(%s)" % (FACES, json.dumps(faces)))
+        self.assertEqual({False, True}, {f["bold"] for f in fonts}, "the setup panel has regular and bold texts")
+        for f in fonts:
+            self.assertFalse(f["fallbackDrawsTheSource"], "the fallback cannot be told from " + f["font"])
+            self.assertNotEqual(f["source"], f["fallback"], f["font"])
+            self.assertEqual(f["source"], f["page"], "a text's width in " + f["font"])
+            self.assertTrue(f["pageDrawsTheSource"], f["font"] + " is not the bundled face")
         self.assertTrue(self.control("Pocetak")["usable"])
         self.assertFalse(self.control("Baci_kocke")["shown"])
         self.assertEqual(0, self.control("Combo1")["listIndex"])
         self.assertEqual("0", self.stored_language())
         # The board's pictures are drawn where the window's layout puts them.
         token = self.control("Slicica", 1)
-        self.assertTrue(self.b.js("%s('token_1', %s)" % (FIND_PICTURE, json.dumps(token))))
+        self.assertTrue(self.find_picture("token_1", token))
         # The name boxes are the page's own inputs, laid exactly over the window's boxes; the
         # list of languages likewise. A hidden box leaves no input in its place.
         for name, index, tag, value in (("Ime_ID", 1, "INPUT", "Player 1"), ("Ime_ID", 2, "INPUT", "Player 2"),
@@ -297,28 +367,36 @@ class GamePage(PageCase):
         self.assertGreater(len(steps), 2, "the walk was not seen on its way")
         self.assertNotEqual(" Roll the dices to start a game!", self.control("Tekst_poruke")["caption"])
         # The dice panel shows the two faces thrown.
-        self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+        self.next_frame()
         for face in faces:
-            self.assertTrue(self.b.js("%s('zuta_kocka_%d', %s)" % (FIND_PICTURE, face, json.dumps(dice))),
-                            "the die %d is not drawn" % face)
+            self.assertTrue(self.find_picture("zuta_kocka_%d" % face, dice), "the die %d is not drawn" % face)
 
     def test_skinned_button_sinks_while_held_and_lets_presses_through_its_corners(self):
         self.start_game()
-        self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
         roll = self.control("Baci_kocke")
         box = self.window_box()
+
+        def looks():
+            """The looks of the skin (columns of skin 0) whose left end is drawn at the
+            button's left end."""
+            self.next_frame()
+            return [look for look, column in (("raised", 0), ("sunken", 72))
+                    if [roll["x"], roll["y"]] in self.find_picture("skin_0", roll, [column, 0, 15, 24])]
+
+        self.assertEqual(["raised"], looks())
         # The see-through corner of the skin: the press goes to what lies beneath the button.
         corner = (box["x"] + roll["x"] + 1.5, box["y"] + roll["y"] + 1.5)
         self.b.mouse("mouseMoved", *corner, button="none")
         self.b.mouse("mousePressed", *corner)
-        self.assertEqual("raised", self.control("Baci_kocke")["own"]["Face"])
+        self.assertEqual(["raised"], looks())
         self.b.mouse("mouseReleased", *corner)
         self.assertEqual(0, self.control("Timer1")["interval"], "a press on the corner rolled the dice")
-        # Held down on its face, it sinks and rolls at the release.
+        # Held down on its face, it is drawn sunken, and rolls at the release.
         middle = self.point("Baci_kocke")
         self.b.mouse("mouseMoved", *middle, button="none")
         self.b.mouse("mousePressed", *middle)
         self.until("Baci_kocke", "c.own.Face === 'sunken'")
+        self.assertEqual(["sunken"], looks())
         self.b.mouse("mouseReleased", *middle)
         self.until("Picture2", "c.own.Prva_kockaa !== 'None'")
 
@@ -542,6 +620,35 @@ class GamePage(PageCase):
         self.assertEqual((box["x"] - 80, box["y"] - 30), (after["x"], after["y"]))
         self.until("Timer1", "c.interval === 0")
 
+    def test_only_the_left_button_drags_and_a_release_of_any_ends_it(self):
+        buttons = {"left": 1, "right": 2, "middle": 4}
+        for other in ("middle", "right"):
+            with self.subTest(button=other):
+                start = self.window_box()
+                x, y = self.point("Heading", 0)
+                # The other button alone moves nothing.
+                self.b.mouse("mouseMoved", x, y, "none")
+                self.b.mouse("mousePressed", x, y, other, buttons[other])
+                self.b.mouse("mouseMoved", x + 50, y + 30, other, buttons[other])
+                self.b.mouse("mouseReleased", x + 50, y + 30, other, 0)
+                self.next_frame()
+                self.assertEqual(start, self.window_box())
+                # A drag with the left button, and the other one pressed and released on its
+                # way: the window stays where it stood then, the left button still held.
+                self.b.mouse("mouseMoved", x, y, "none")
+                self.b.mouse("mousePressed", x, y, "left", 1)
+                self.b.mouse("mouseMoved", x + 20, y + 10, "left", 1)
+                self.wait("document.getElementById('vendaria').getBoundingClientRect().left !== %f" % start["x"])
+                moved = self.window_box()
+                self.assertEqual((start["x"] + 20, start["y"] + 10), (moved["x"], moved["y"]))
+                self.b.mouse("mousePressed", x + 20, y + 10, other, 1 | buttons[other])
+                self.b.mouse("mouseReleased", x + 20, y + 10, other, 1)
+                self.b.mouse("mouseMoved", x + 70, y + 50, "left", 1)
+                self.next_frame()
+                self.assertEqual(moved, self.window_box())
+                self.b.mouse("mouseReleased", x + 70, y + 50, "left", 0)
+        self.start_game()
+
     def test_home_page_link_opens_a_new_tab(self):
         self.click("Label1")
         opened = self.b.wait_event("Page.windowOpen")["params"]
@@ -632,13 +739,54 @@ class OfflinePage(PageCase):
         self.until("Timer1", "c.interval === 0")
         dice = self.control("Picture2")
         face = int(dice["own"]["Prva_kockaa"].split("(")[1].rstrip(")"))
-        self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
-        self.assertTrue(self.b.js("%s('zuta_kocka_%d', %s)" % (FIND_PICTURE, face, json.dumps(dice))))
+        self.next_frame()
+        self.assertTrue(self.find_picture("zuta_kocka_%d" % face, dice))
+
+
+class SiteFiles(unittest.TestCase):
+    """The site's pictures as the web server hands them out, held against the artwork of the
+    source tree they are made from, pixel for pixel: a picture packed under another's name is
+    drawn wherever the page asks for that name, and the page's own tests cannot tell."""
+
+    @staticmethod
+    def pixels(data):
+        from PIL import Image  # python3-pil; only here, so that listing the cases needs nothing
+
+        with Image.open(io.BytesIO(data)) as picture:
+            return picture.size, picture.convert("RGBA").tobytes()
+
+    def assert_is_artwork(self, name, data):
+        with open(os.path.join(ASSETS, "img", name + ".png"), "rb") as f:
+            size, pixels = self.pixels(f.read())
+        got_size, got = self.pixels(data)
+        self.assertEqual(size, got_size, name)
+        self.assertTrue(pixels == got, "%s is not the artwork's %s.png" % (name, name))
+
+    def test_every_picture_is_its_artwork(self):
+        artwork = sorted(f[:-4] for f in os.listdir(os.path.join(ASSETS, "img")) if f.endswith(".png"))
+        # The pack: pictures.bin holds the pictures' files one after another, pictures.json
+        # names them in that order, each with its size in bytes.
+        with open(os.path.join(SITE, "pictures.json")) as f:
+            listed = json.load(f)
+        with open(os.path.join(SITE, "pictures.bin"), "rb") as f:
+            packed = f.read()
+        self.assertEqual(artwork, sorted(name for name, _ in listed))
+        self.assertEqual(len(packed), sum(size for _, size in listed))
+        at = 0
+        for name, size in listed:
+            self.assert_is_artwork(name, packed[at:at + size])
+            at += size
+        # The loose pictures that the style sheet and the manifest name by their address.
+        loose = [f for f in os.listdir(os.path.join(SITE, "img")) if f.endswith(".png")]
+        self.assertTrue(loose)
+        for f in loose:
+            with open(os.path.join(SITE, "img", f), "rb") as data:
+                self.assert_is_artwork(f[:-4], data.read())
 
 
 def cases():
     loader = unittest.TestLoader()
-    for cls in (GamePage, SmallPage, TouchPage, OfflinePage):
+    for cls in (SiteFiles, GamePage, SmallPage, TouchPage, OfflinePage):
         for name in loader.getTestCaseNames(cls):
             yield "%s.%s" % (cls.__name__, name)
 
@@ -650,8 +798,9 @@ if __name__ == "__main__":
     try:
         find_chromium()
     except RuntimeError as e:
-        print("skipped: %s" % e)
-        sys.exit(77)
+        sys.exit("%s: scripts/test installs it" % e)
     if not os.path.exists(os.path.join(SITE, "index.html")):
         sys.exit("no site in %s: build it first (ninja site)" % SITE)
+    if not os.path.isdir(os.path.join(ASSETS, "img")):
+        sys.exit("no artwork in %s: VZ_ASSETS names the source tree's assets folder" % ASSETS)
     unittest.main()
