@@ -235,12 +235,17 @@ class PageCase(unittest.TestCase):
     def window_box(self):
         return self.element("#vendaria")
 
+    def window_size(self):
+        """The window's own size in its pixels, as the game has it."""
+        window = self.control("frmVendaria")
+        return window["width"], window["height"]
+
     def point(self, name, index=-1, dx=0.5, dy=0.5):
         """A place on a control, in the page's pixels, wherever the window stands and however
         it is scaled; dx and dy are the share of the control's width and height."""
         c = self.control(name, index)
         box = self.window_box()
-        scale = box["width"] / 703
+        scale = box["width"] / self.window_size()[0]
         return box["x"] + (c["x"] + c["width"] * dx) * scale, box["y"] + (c["y"] + c["height"] * dy) * scale
 
     def click(self, name, index=-1):
@@ -294,8 +299,9 @@ class GamePage(PageCase):
 
     def test_start_up_shows_the_setup_panel(self):
         box = self.assert_whole_on_page()
-        self.assertEqual(703, box["width"])
-        self.assertAlmostEqual((1024 - 703) / 2, box["x"], delta=1)
+        width, height = self.window_size()
+        self.assertEqual((width, height), (box["width"], box["height"]), "shown at its own size")
+        self.assertAlmostEqual((1024 - width) / 2, box["x"], delta=1)
         # Texts are drawn in the bundled faces: in every font the window's canvas has drawn a
         # text in, regular and bold, a text is the same, pixel for pixel, as in the bundled
         # face read from the source tree, and not what the browser draws in its fallback.
@@ -606,7 +612,8 @@ class GamePage(PageCase):
         self.b.drag(x, y, x + 2000, y + 2000)
         self.wait("document.getElementById('vendaria').getBoundingClientRect().left !== %f" % after["x"])
         box = self.assert_whole_on_page()
-        self.assertEqual((1024 - 703, 768 - 703), (box["x"], box["y"]))
+        width, height = self.window_size()
+        self.assertEqual((1024 - width, 768 - height), (box["x"], box["y"]))
         # Clicks reach the window where it now stands; and a drag while a token walks moves the
         # window by the pointer's way, the walk going on meanwhile.
         self.start_game()

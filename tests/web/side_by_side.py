@@ -34,7 +34,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, find_chromium  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
-WINDOW = 703
 RING = 77  # the outer ring of fields, in the window's pixels
 
 # The window-wide bounds, set just below what today's page reaches (per picture: the board's
@@ -294,8 +293,10 @@ def main():
                             drawn = b.wait_for("document.body.dataset.drawn", 20)
                             if drawn != "yes":
                                 raise SystemExit("the page does not know the state " + name)
-                            shots[kind] = Image.open(io.BytesIO(b.screenshot({"x": 0, "y": 0, "width": WINDOW,
-                                                                              "height": WINDOW}))).convert("RGB")
+                            # The window's own size, as the game has it.
+                            window = b.js("Module.vzControl('frmVendaria', -1)")
+                            shots[kind] = Image.open(io.BytesIO(b.screenshot(
+                                {"x": 0, "y": 0, "width": window["width"], "height": window["height"]}))).convert("RGB")
                             if kind == "page":
                                 runs, canvas = b.js("vzTextRuns"), b.js(CANVAS)
                         shot = shots["page"]
