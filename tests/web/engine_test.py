@@ -24,6 +24,7 @@ from PIL import Image, ImageChops
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser  # noqa: E402
 from firefox import Firefox  # noqa: E402
+from name_marks import PAIRS, marks_above  # noqa: E402
 from sound_server import HEARD, SoundServer  # noqa: E402
 from watching_server import WatchingServer  # noqa: E402
 from webkit import WebKit  # noqa: E402
@@ -216,6 +217,15 @@ class EngineCase(unittest.TestCase):
         self.assert_dice_drawn(dice, faces)
 
     def test_typed_croatian_names(self):
+        # Each mark over a capital shows whole in the box, told by its pixels.
+        for marked, plain in PAIRS:
+            with self.subTest(marked=marked):
+                self.type_name(1, marked)
+                self.type_name(2, plain)
+                self.b.js("document.activeElement.blur()")
+                self.painted()
+                above, rise = marks_above(self.b, self.point("Ime_ID", 1), self.point("Ime_ID", 2), marked, plain)
+                self.assertGreaterEqual(above, rise - 1, "the mark of %s is cut" % marked[0])
         self.type_name(1, "Željka")
         self.type_name(2, "Đurđica")
         self.start_game()

@@ -16,6 +16,7 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, find_chromium  # noqa: E402
+from name_marks import PAIRS, marks_above  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
 SITE = os.environ.get("VZ_SITE", os.path.join(os.path.dirname(__file__), "..", "..", "build-web", "site"))
@@ -636,9 +637,28 @@ class OfflinePage(PageCase):
         self.assertTrue(self.b.js("%s('zuta_kocka_%d', %s)" % (FIND_PICTURE, face, json.dumps(dice))))
 
 
+class BrowserWaysPage(PageCase):
+    """What a page owes the browser it runs in: texts as the browser draws them, whole."""
+
+    def test_name_boxes_show_the_marks_over_capitals(self):
+        # Each capital with its mark in the first box, its plain letter in the second: the mark's
+        # ink stands above the letter's, as high as the face sets it, on the page's own pixels.
+        for marked, plain in PAIRS:
+            with self.subTest(marked=marked):
+                for index, text in ((1, marked), (2, plain)):
+                    self.click("Ime_ID", index)
+                    self.select_all()
+                    self.b.type_text(text)
+                    self.until("Ime_ID", "c.text === %s" % json.dumps(text), index=index)
+                self.b.js("document.activeElement.blur()")
+                self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+                above, rise = marks_above(self.b, self.point("Ime_ID", 1), self.point("Ime_ID", 2), marked, plain)
+                self.assertGreaterEqual(above, rise - 1, "the mark of %s is cut" % marked[0])
+
+
 def cases():
     loader = unittest.TestLoader()
-    for cls in (GamePage, SmallPage, TouchPage, OfflinePage):
+    for cls in (GamePage, SmallPage, TouchPage, OfflinePage, BrowserWaysPage):
         for name in loader.getTestCaseNames(cls):
             yield "%s.%s" % (cls.__name__, name)
 
