@@ -34,6 +34,12 @@ mergeInto(LibraryManager.library, {
       }, 1000);
     },
     bellSound: null, // the game's own bell, ready to play
+    // Whether the page has had a gesture of the player's that lets it sound, by the browser's own
+    // account where it gives one, else by the event's kind.
+    gestureCounted: function(ev) {
+      if (navigator.userActivation) return navigator.userActivation.hasBeenActive;
+      return ev.type !== 'pointerdown' || ev.pointerType === 'mouse';
+    },
     start: function() {
       if (VZPage.started) return;
       VZPage.started = true;
@@ -46,10 +52,12 @@ mergeInto(LibraryManager.library, {
           if (VZPage.bell) VZPage.bell.buffer = buffer;
         }, function() {});
       window.addEventListener('resize', VZPage.place);
-      // Browsers play a page's sound only after the player's first gesture: the bell's context
-      // is made at the first press and woken at every one. A touch counts as a gesture only
-      // when the finger lifts, so the lifting wakes it too.
-      var wake = function() {
+      // Browsers play a page's sound only after a gesture they count as the player's: a mouse's
+      // press, a finger or a pen lifted, a key. A touch's press does not count yet, and a sound
+      // context made or woken then is refused with a warning. So the bell's context is made at
+      // the first gesture that counts and woken at every press, lifting and key after it.
+      var wake = function(ev) {
+        if (!VZPage.gestureCounted(ev)) return;
         var b = VZPage.bell;
         if (!b) {
           var Context = window.AudioContext || window.webkitAudioContext;

@@ -656,9 +656,45 @@ class BrowserWaysPage(PageCase):
                 self.assertGreaterEqual(above, rise - 1, "the mark of %s is cut" % marked[0])
 
 
+# Notes each time the page makes or wakes a sound context, with whether the browser had counted
+# a gesture of the player's by then (a touch's press does not count; its lifting does).
+SOUND_WATCH = r"""(() => {
+  window.vzSound = [];
+  const Context = window.AudioContext, resume = Context.prototype.resume;
+  window.AudioContext = class extends Context {
+    constructor(...args) {
+      vzSound.push(['made', navigator.userActivation.hasBeenActive]);
+      super(...args);
+    }
+  };
+  Context.prototype.resume = function () {
+    vzSound.push(['woken', navigator.userActivation.hasBeenActive]);
+    return resume.call(this);
+  };
+})()"""
+
+
+class PhonePage(PageCase):
+    """A phone or a tablet: a touch screen and no mouse."""
+
+    touch = True
+
+    def test_sound_is_made_and_woken_only_on_a_gesture_that_counts(self):
+        # A context made at the first touch's press is refused, and Chromium warns; the bell's is
+        # made when the finger lifts, and the refused tap still rings.
+        self.b.js(SOUND_WATCH)
+        self.tap("Pocetak")
+        self.until("Baci_kocke", "c.shown && c.usable")
+        self.tap("Zastava", 2)
+        self.wait("vzWatch.bells.length && vzWatch.bells[0].end !== null")
+        sound = self.b.js("vzSound")
+        self.assertIn(["made", True], sound)
+        self.assertEqual([], [s for s in sound if not s[1]], "sound asked for before a gesture counted")
+
+
 def cases():
     loader = unittest.TestLoader()
-    for cls in (GamePage, SmallPage, TouchPage, OfflinePage, BrowserWaysPage):
+    for cls in (GamePage, SmallPage, TouchPage, OfflinePage, BrowserWaysPage, PhonePage):
         for name in loader.getTestCaseNames(cls):
             yield "%s.%s" % (cls.__name__, name)
 
