@@ -209,6 +209,21 @@ mergeInto(LibraryManager.library, {
     document.title = t;
     document.getElementById('restore-title').textContent = t;
   },
+  // Leaving the page in the middle of a game (a reload, a closed tab, another address) raises
+  // the browser's own question; at the setup panel, after the game's end and once the close
+  // button has ended it, the page goes without a word. The question is only listened for during
+  // a game: a page that may ask is one the browser does not keep for its back button.
+  vzp_game_under_way__deps: ['$VZPage'],
+  vzp_game_under_way: function(underWay) {
+    if (!VZPage.ask)
+      VZPage.ask = function(ev) {
+        if (Module.vzEnded) return;
+        ev.preventDefault();
+        ev.returnValue = '';
+      };
+    if (underWay) window.addEventListener('beforeunload', VZPage.ask);
+    else window.removeEventListener('beforeunload', VZPage.ask);
+  },
   vzp_end: function(messagePtr, againPtr) {
     Module.vzEnded = true;
     ABORT = true; // nothing of the game runs any more

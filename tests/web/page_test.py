@@ -655,6 +655,30 @@ class BrowserWaysPage(PageCase):
                 above, rise = marks_above(self.b, self.point("Ime_ID", 1), self.point("Ime_ID", 2), marked, plain)
                 self.assertGreaterEqual(above, rise - 1, "the mark of %s is cut" % marked[0])
 
+    def test_leaving_asks_first_during_a_game(self):
+        # At the setup panel, after the player's clicks: a reload goes without a question.
+        self.click("Odabir", 3)
+        self.b.events.clear()
+        self.reload()
+        self.assertEqual([], [e for e in self.b.events if e["method"] == "Page.javascriptDialogOpening"])
+        # From OK on, the browser asks first; the player who stays plays on.
+        self.start_game()
+        self.click("Baci_kocke")
+        self.b.call("Page.reload")
+        dialog = self.b.wait_event("Page.javascriptDialogOpening")["params"]
+        self.assertEqual("beforeunload", dialog["type"])
+        self.b.call("Page.handleJavaScriptDialog", accept=False)
+        self.until("Timer1", "c.interval === 0")
+        self.assertFalse(self.control("Picture3")["shown"])
+        self.assertNotEqual("None", self.control("Picture2")["own"]["Prva_kockaa"])
+        # The close button ends the game: then the page is left without a word.
+        self.click("clos")
+        self.wait("!document.getElementById('ended').hidden")
+        self.b.events.clear()
+        self.b.reload()
+        self.assertEqual([], [e for e in self.b.events if e["method"] == "Page.javascriptDialogOpening"])
+        self.wait(READY)
+
 
 # Notes each time the page makes or wakes a sound context, with whether the browser had counted
 # a gesture of the player's by then (a touch's press does not count; its lifting does).
