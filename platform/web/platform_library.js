@@ -9,9 +9,25 @@ mergeInto(LibraryManager.library, {
     top: 0,
     bell: null,     // { context, buffer, playing, since }
     started: false,
-    // How much the window is scaled down to fit the page.
+    // How much the window is scaled down to fit the page: to the page's size before the browser's
+    // zoom, so that the zoom makes the window larger (see zoomed).
     scale: function() {
-      return Math.min(1, window.innerWidth / 703, window.innerHeight / 703);
+      var z = VZPage.zoomed();
+      return Math.min(1, window.innerWidth * z / 703, window.innerHeight * z / 703);
+    },
+    // The browser's zoom since the page opened, as far as the page can tell: a new density with
+    // the page's size in the screen's pixels unchanged is the player's zoom (Ctrl and +); with
+    // that size changed too, the page moved to another screen or was resized. A pinch leaves
+    // the page's size and density as they are, and the fit with them.
+    zoom: 1,
+    seen: null,
+    zoomed: function() {
+      var r = window.devicePixelRatio || 1, w = window.innerWidth * r, h = window.innerHeight * r;
+      var was = VZPage.seen, slack = 2 * Math.max(r, was ? was.r : r);
+      if (was && r !== was.r && Math.abs(w - was.w) <= slack && Math.abs(h - was.h) <= slack)
+        VZPage.zoom *= r / was.r;
+      VZPage.seen = {r: r, w: w, h: h};
+      return VZPage.zoom;
     },
     // Keeps the window whole on the page and shows it where it stands.
     place: function() {

@@ -679,6 +679,23 @@ class BrowserWaysPage(PageCase):
         self.assertEqual([], [e for e in self.b.events if e["method"] == "Page.javascriptDialogOpening"])
         self.wait(READY)
 
+    def test_the_browsers_zoom_enlarges_the_window(self):
+        # Zoomed to 200 %, a 1024 x 768 page is 512 x 384 of the page's own pixels, each two of
+        # the screen's: the window keeps its 703 pixels, twice as large on the screen, and the
+        # page scrolls to show the rest of it. Clicks still reach their controls.
+        self.b.call("Emulation.setDeviceMetricsOverride", width=512, height=384, deviceScaleFactor=2, mobile=False)
+        self.wait("document.documentElement.scrollWidth === 703 && document.documentElement.scrollHeight === 703")
+        self.assertEqual(703, self.window_box()["width"])
+        self.click("Odabir", 3)
+        self.until("Ime_ID", "c.shown", index=3)
+        # Zoomed back, the window fits the page again; a page made smaller shrinks it as ever.
+        self.b.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=False)
+        self.wait("document.documentElement.scrollHeight === 768")
+        self.assertEqual(703, self.assert_whole_on_page()["width"])
+        self.b.call("Emulation.setDeviceMetricsOverride", width=800, height=600, deviceScaleFactor=1, mobile=False)
+        self.wait("document.getElementById('vendaria').getBoundingClientRect().width === 600")
+        self.assert_whole_on_page()
+
 
 # Notes each time the page makes or wakes a sound context, with whether the browser had counted
 # a gesture of the player's by then (a touch's press does not count; its lifting does).
@@ -714,6 +731,39 @@ class PhonePage(PageCase):
         sound = self.b.js("vzSound")
         self.assertIn(["made", True], sound)
         self.assertEqual([], [s for s in sound if not s[1]], "sound asked for before a gesture counted")
+
+    def fingers(self, kind, points):
+        self.b.call("Input.dispatchTouchEvent", type=kind,
+                    touchPoints=[{"x": x, "y": y, "id": i + 1} for i, (x, y) in enumerate(points)])
+
+    def test_two_fingers_zoom_the_page_and_one_finger_plays(self):
+        # A phone held upright: the page as wide as the phone, the window fitted to its width.
+        self.b.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
+        self.reload()
+        self.assertAlmostEqual(390, self.window_box()["width"], delta=0.5)
+        # The first finger lands on OK, the second beside it, and they spread: the browser zooms
+        # the page, and OK is let go without a click.
+        x, y = self.point("Pocetak")
+        self.fingers("touchStart", [(x, y)])
+        self.until("Pocetak", "c.own.Face === 'sunken'")
+        for i in range(11):
+            self.fingers("touchMove" if i else "touchStart", [(x - 8 * i, y), (x + 30 + 8 * i, y)])
+        self.fingers("touchEnd", [])
+        self.wait("visualViewport.scale > 1.5")
+        self.until("Pocetak", "c.own.Face === 'raised'")
+        self.assertTrue(self.control("Picture3")["shown"], "the pinch started the game")
+        self.assertAlmostEqual(390, self.window_box()["width"], delta=0.5, msg="the fit undid the zoom")
+        # One finger still plays, on the zoomed page. Where a touch sent to the zoomed page lands
+        # is found first with a tap on a plain part of the window beside the setup panel.
+        self.b.js("addEventListener('pointerup', (e) => { window.vzLanded = [e.clientX, e.clientY]; },"
+                  " {once: true, capture: true})")
+        box = self.window_box()
+        plain = (box["x"] + 84 * box["width"] / 703, box["y"] + 85 * box["width"] / 703)
+        self.b.tap(*plain)
+        landed = self.wait("window.vzLanded")
+        x, y = self.point("Odabir", 3)
+        self.b.tap(x - (landed[0] - plain[0]), y - (landed[1] - plain[1]))
+        self.until("Ime_ID", "c.shown", index=3)
 
 
 def cases():

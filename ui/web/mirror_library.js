@@ -39,6 +39,33 @@ mergeInto(LibraryManager.library, {
       VZMirror.queue.push(e);
       VZMirror.kick();
     },
+    // Fingers on the canvas: one plays, as a mouse does; a second one makes it the browser's
+    // pinch and pan. The finger already down then lets go of what it pressed, without a click,
+    // and no finger plays again until all are lifted. True for an event that is the browser's.
+    touches: 0,
+    gesture: false,
+    fingers: function(ev) {
+      if (ev.pointerType !== 'touch') return false;
+      if (ev.type === 'pointerdown') {
+        if (++VZMirror.touches > 1 && !VZMirror.gesture) {
+          VZMirror.gesture = true;
+          VZMirror.cancel(ev);
+        }
+      } else if (ev.type === 'pointerup' || ev.type === 'pointercancel') {
+        VZMirror.touches = Math.max(0, VZMirror.touches - 1);
+        if (!VZMirror.gesture) return false;
+        if (!VZMirror.touches) VZMirror.gesture = false;
+        return true;
+      }
+      return VZMirror.gesture;
+    },
+    // The press ends without a click: the browser took the pointer (a pinch), or the page lost it.
+    cancel: function(ev) {
+      if (!VZMirror.buttons) return;
+      var at = VZMirror.where(ev);
+      VZMirror.buttons = 0;
+      VZMirror.push([11, at[0], at[1], 0]);
+    },
     // Pointer events wait in the queue with the pointer's place in the page (client pixels);
     // the game takes them measured from where the window stands when it takes them, in the
     // window's own pixels whatever the page's scale, so that a drag that moved the window since
@@ -83,6 +110,7 @@ mergeInto(LibraryManager.library, {
       };
       c.addEventListener('pointerdown', function(ev) {
         ev.preventDefault();
+        if (VZMirror.fingers(ev)) return;
         if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
         if (ev.pointerType === 'mouse' && VZMirror.buttons) return changed(ev);
         try { c.setPointerCapture(ev.pointerId); } catch (e) {}
@@ -91,11 +119,13 @@ mergeInto(LibraryManager.library, {
         VZMirror.push([1, at[0], at[1], ev.pointerType === 'mouse' ? ev.button : 0]);
       });
       c.addEventListener('pointermove', function(ev) {
+        if (VZMirror.fingers(ev)) return;
         if (ev.pointerType === 'mouse' && ev.button !== -1) return changed(ev);
         var at = VZMirror.where(ev);
         VZMirror.push([2, at[0], at[1], VZMirror.buttons]);
       });
       var up = function(ev) {
+        if (VZMirror.fingers(ev)) return;
         var at = VZMirror.where(ev);
         var button = ev.pointerType === 'mouse' ? ev.button : 0;
         if (ev.pointerType === 'mouse' && ev.buttons) return changed(ev);
@@ -103,7 +133,9 @@ mergeInto(LibraryManager.library, {
         VZMirror.push([3, at[0], at[1], button < 0 ? 0 : button]);
       };
       c.addEventListener('pointerup', up);
-      c.addEventListener('pointercancel', up);
+      c.addEventListener('pointercancel', function(ev) {
+        if (!VZMirror.fingers(ev)) VZMirror.cancel(ev);
+      });
       c.addEventListener('pointerleave', function(ev) {
         if (!VZMirror.buttons) VZMirror.push([4]);
       });
@@ -129,7 +161,7 @@ mergeInto(LibraryManager.library, {
   vzm_next_event: function(out) {
     var e = VZMirror.queue.shift();
     if (!e) return 0;
-    if (e[0] <= 3) {
+    if (e[0] <= 3 || e[0] === 11) {
       var at = VZMirror.measured(e[1], e[2]);
       e = [e[0], at[0], at[1], e[3]];
     }
