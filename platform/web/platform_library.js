@@ -50,6 +50,32 @@ mergeInto(LibraryManager.library, {
       }, 1000);
     },
     bellSound: null, // the game's own bell, ready to play
+    // Nothing before the player's first gesture. A context still waking from the gesture that
+    // refused plays the bell the moment it runs; a bell asked for before its sound is made ready
+    // rings when it is.
+    ring: function() {
+      var b = VZPage.bell;
+      if (!b || b.context.state === 'closed') return;
+      if (!b.buffer) {
+        b.owed = performance.now();
+        return;
+      }
+      b.context.resume();
+      // One bell at a time; a bell that never says it ended holds back the next for 2 s at most.
+      var now = performance.now();
+      if (b.playing && now - b.since < 2000) return;
+      var source = b.context.createBufferSource();
+      source.buffer = b.buffer;
+      source.connect(b.context.destination);
+      source.onended = function() {
+        b.playing = false;
+        VZPage.restBell();
+      };
+      clearTimeout(b.rest);
+      b.playing = true;
+      b.since = now;
+      source.start();
+    },
     // Whether the page has had a gesture of the player's that lets it sound, by the browser's own
     // account where it gives one, else by the event's kind.
     gestureCounted: function(ev) {
@@ -65,7 +91,12 @@ mergeInto(LibraryManager.library, {
       if (Offline && Module.vzBellData)
         new Offline(1, 1, 44100).decodeAudioData(Module.vzBellData.slice(0)).then(function(buffer) {
           VZPage.bellSound = buffer;
-          if (VZPage.bell) VZPage.bell.buffer = buffer;
+          var b = VZPage.bell;
+          if (!b) return;
+          b.buffer = buffer;
+          // A refusal that came while the sound was still being made rings now, if it was lately.
+          if (b.owed && performance.now() - b.owed < 2000) VZPage.ring();
+          b.owed = 0;
         }, function() {});
       window.addEventListener('resize', VZPage.place);
       // Browsers play a page's sound only after a gesture they count as the player's: a mouse's
@@ -156,25 +187,7 @@ mergeInto(LibraryManager.library, {
   },
   vzp_bell__deps: ['$VZPage'],
   vzp_bell: function() {
-    var b = VZPage.bell;
-    // Nothing before the player's first gesture. A context still waking from the gesture that
-    // refused plays the bell the moment it runs.
-    if (!b || !b.buffer || b.context.state === 'closed') return;
-    b.context.resume();
-    // One bell at a time; a bell that never says it ended holds back the next for 2 s at most.
-    var now = performance.now();
-    if (b.playing && now - b.since < 2000) return;
-    var source = b.context.createBufferSource();
-    source.buffer = b.buffer;
-    source.connect(b.context.destination);
-    source.onended = function() {
-      b.playing = false;
-      VZPage.restBell();
-    };
-    clearTimeout(b.rest);
-    b.playing = true;
-    b.since = now;
-    source.start();
+    VZPage.ring();
   },
   vzp_page_width__deps: ['$VZPage'],
   vzp_page_width: function() {

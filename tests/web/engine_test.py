@@ -17,6 +17,7 @@ import io
 import json
 import os
 import sys
+import time
 import unittest
 
 from PIL import Image, ImageChops
@@ -259,10 +260,11 @@ class EngineCase(unittest.TestCase):
         self.start_game()
         self.assertEqual([], self.b.js("vzWatch.bells"), "a click the game allows rang the bell")
         # A flag clicked while no player's menu is open shows the field but cannot choose it.
-        mark = self.sound.mark()
+        self.sound.wait_flowing()
+        moment = time.monotonic()
         self.click("Zastava", 2)
         self.until("Info_terena", "c.shown")
-        self.assertGreater(self.sound.heard_since(mark), HEARD, "the bell was not heard")
+        self.assertGreater(self.sound.heard_since(moment), HEARD, "the bell was not heard")
         self.b.wait_for("vzWatch.bells.length === 1 && vzWatch.bells[0].end !== null")
 
     def test_canvas_beside_chromium(self):

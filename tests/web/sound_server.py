@@ -37,6 +37,7 @@ class SoundServer:
         self.client_env = {"PULSE_SERVER": "unix:" + socket}
         self.recorder = None
         self.data = bytearray()
+        self.began = None  # when the recording's first sample was played, by the monotonic clock
         self.lock = threading.Lock()
         client = dict(os.environ, **self.client_env)
         deadline = time.monotonic() + 30
@@ -51,32 +52,45 @@ class SoundServer:
         threading.Thread(target=self._record, daemon=True).start()
 
     def _record(self):
+        # The server hands the samples over in bursts, up to a second late; but it plays them in
+        # real time, and no sample arrives before it was played, so the earliest arrival less
+        # the samples before it is when the recording began.
         while True:
             chunk = self.recorder.stdout.read1(4096)
             if not chunk:
                 return
+            arrived = time.monotonic()
             with self.lock:
                 self.data += chunk
+                began = arrived - len(self.data) // 2 / RATE
+                self.began = began if self.began is None else min(self.began, began)
 
-    def mark(self):
-        """Where the recording stands now, for heard_since."""
-        with self.lock:
-            return len(self.data)
-
-    def heard_since(self, mark, listen=2.0):
-        """The loudest sound (a share of full scale) recorded from the mark on, over `listen`
-        seconds of recording. The sink plays in real time and nothing else plays into it, so
-        whatever the browser played after the mark lies in that stretch, however late the
-        recorder hands it over."""
-        end = mark + int(listen * RATE) * 2
-        deadline = time.monotonic() + listen + 30  # a bound against a recorder that stopped, not a measure
+    def wait_flowing(self):
+        """Waits until a second has been recorded, so that the recording takes in what comes."""
+        deadline = time.monotonic() + 30
         while time.monotonic() < deadline and self.recorder.poll() is None:
             with self.lock:
-                if len(self.data) >= end:
+                if len(self.data) >= 2 * RATE:
+                    return
+            time.sleep(0.05)
+        raise RuntimeError("the sound server's recorder records nothing")
+
+    def heard_since(self, moment, listen=2.0):
+        """The loudest sound (a share of full scale) recorded from a moment (time.monotonic())
+        until `listen` seconds after it; nothing else plays into the sink."""
+        end = moment + listen
+        while time.monotonic() < end:
+            time.sleep(0.05)
+        deadline = time.monotonic() + 30  # a bound against a recorder that stopped, not a measure
+        while True:
+            with self.lock:
+                began = self.began
+                first = max(0, int((moment - began) * RATE)) * 2
+                last = max(0, int((end - began) * RATE)) * 2
+                if len(self.data) >= last or time.monotonic() > deadline or self.recorder.poll() is not None:
+                    part = bytes(self.data[first:last])
                     break
             time.sleep(0.05)
-        with self.lock:
-            part = bytes(self.data[mark:end])
         samples = struct.unpack("<%dh" % (len(part) // 2), part)
         return max((abs(s) for s in samples), default=0) / 32768.0
 
