@@ -66,8 +66,9 @@ if (location.pathname.endsWith('snapshot.html')) (() => {
   wrap('fillText', (s, [text, x, y], c) => {
     if (c.canvas.id !== 'vendaria') return;
     const m = c.measureText(text);
-    vzWatch.texts.push({text, font: c.font, clip: s.clip, ink: [x - m.actualBoundingBoxLeft, y - m.actualBoundingBoxAscent,
-                                                               x + m.actualBoundingBoxRight, y + m.actualBoundingBoxDescent]});
+    const ink = [x - m.actualBoundingBoxLeft, y - m.actualBoundingBoxAscent,
+                 x + m.actualBoundingBoxRight, y + m.actualBoundingBoxDescent];
+    vzWatch.texts.push({text, font: c.font, clip: s.clip, ink});
   });
 })();
 """

@@ -42,9 +42,9 @@ class XServer:
         if not shutil.which("Xvfb"):
             raise RuntimeError("no Xvfb found (Debian: xvfb)")
         reads, writes = os.pipe()
-        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(writes), "-screen", "0", "%dx%dx24" % (width, height),
-                                         "-nolisten", "tcp"], pass_fds=(writes,), stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(writes), "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+            pass_fds=(writes,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(writes)
         with os.fdopen(reads) as f:
             number = f.readline().strip()
@@ -70,7 +70,8 @@ class WebKit:
             port = free_port()
             self.url = "http://127.0.0.1:%d" % port
             env = dict(env or os.environ, DISPLAY=self.x.display, HOME=self.home,
-                       XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_CACHE_HOME=os.path.join(self.home, "cache"),
+                       XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                       XDG_CACHE_HOME=os.path.join(self.home, "cache"),
                        XDG_DATA_HOME=os.path.join(self.home, "data"), GDK_BACKEND="x11",
                        LANG="en_US.UTF-8", LC_ALL="en_US.UTF-8")  # the browser's language, as the tests assume
             env.pop("WAYLAND_DISPLAY", None)
