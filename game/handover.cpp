@@ -65,6 +65,7 @@ void Vendaria::ShowTurn(int p) {
 }
 
 void Vendaria::EndOfPlay() {
+    pf.window->setGameUnderWay(false);
     for (int p = 1; p <= PlayerCount; ++p)
         ui.playerPanel(p).setEnabled(false);
     ui.rollButton.setVisible(false);

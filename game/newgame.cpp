@@ -93,6 +93,7 @@ void Vendaria::StartPlay() {
     ShuffleDeck(DeckA);
     ShuffleDeck(DeckB);
     GameStarted = 1;
+    pf.window->setGameUnderWay(true);
     InfoField = 0;
     DoublesCount = 0;
     for (int p = 1; p <= PlayerCount; ++p) {

@@ -37,6 +37,7 @@ void Vendaria::ResetView() {
     ui.messagePanel.setVisible(false);
     ui.startButton.setVisible(false);
     GameStarted = 0;
+    pf.window->setGameUnderWay(false);
     ui.dicePanel.set(dice_panel::kFirstDiePicture, {});
     ui.dicePanel.set(dice_panel::kSecondDiePicture, {});
     bool startingUp = !pf.window->shown();

@@ -117,6 +117,10 @@ class Window {
     // Unlike the event's place on a control, it does not depend on where the window stood
     // then, which may no longer be where it stands when the event is handled.
     virtual ScreenPoint pointer() = 0;
+    // Whether a game is under way: from its start until it ends or a new game is chosen. A web
+    // page then asks before the player leaves it, so that a stray reload loses no game; closing
+    // the desktop's window ends the game at once, as it always has.
+    virtual void setGameUnderWay(bool underWay) = 0;
 };
 
 class Process {

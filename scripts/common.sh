@@ -15,10 +15,11 @@ VZ_PACKAGES=(build-essential cmake ninja-build pkg-config
 
 # What the browser's build needs: Emscripten with its Node and the acorn parser of its
 # optimiser, and GoogleTest's source, which the core tests compile for WebAssembly; and what its
-# tests need: the distribution's browser, and the picture library that holds the page beside the
-# desktop.
+# tests need: a browser of each engine (Chromium; Firefox; WebKitGTK's MiniBrowser with its
+# WebDriver, shown on Xvfb), a sound server with its recorder for the bell, and the picture
+# library that holds the page beside the desktop and the engines beside one another.
 VZ_WEB_PACKAGES=(cmake ninja-build python3 emscripten nodejs node-acorn libgtest-dev googletest
-    chromium python3-pil)
+    chromium firefox-esr webkit2gtk-driver xvfb pulseaudio pulseaudio-utils python3-pil)
 
 # What the Debian package needs: dpkg-shlibdeps (dpkg-dev) and file work out its dependencies.
 VZ_PACKAGING_PACKAGES=(dpkg-dev file)

@@ -394,6 +394,15 @@ void Form::mouseUp(Control& c, MouseButton b, double x, double y) {
     hooks.leftReleased(c, c.shownOnScreen() && c.usable(), [&] { raiseClick(c); });
 }
 
+void Form::mouseCancel(Control& c, MouseButton b, double x, double y) {
+    press_ = {.held = press_.held};
+    if (sink_) sink_->onMouseUp(c, b, x, y);
+    const KindHooks& hooks = kindHooks(c.kind());
+    if (!hooks.leftReleased || b != MouseButton::Left || press_.held != &c) return;
+    press_.held = nullptr;
+    hooks.leftReleased(c, false, [] {}); // as a control hidden while held: no Click
+}
+
 bool Form::keyPress(Control& c, char32_t ch) {
     if (!c.shownOnScreen() || !c.usable()) return false;
     return sink_ ? sink_->onKeyPress(c, ch) : true;

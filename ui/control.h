@@ -413,6 +413,10 @@ class Form {
     void mouseDown(Control& c, MouseButton b, double x, double y);
     void mouseMove(Control& c, MouseButton held, double x, double y);
     void mouseUp(Control& c, MouseButton b, double x, double y);
+    // The press ends without a click, wherever it was: the pointer was taken away (a browser
+    // takes a second finger on the screen for its own pinch and pan). The control hears its
+    // MouseUp, so that a drag ends.
+    void mouseCancel(Control& c, MouseButton b, double x, double y);
     bool keyPress(Control& c, char32_t ch); // false when the character was swallowed
     // Whether a typed character goes into a text box, as the mirrors ask before they let it in:
     // a full box takes no more characters unless they replace a selection (Control::full), and

@@ -151,6 +151,8 @@ class FakeWindow : public Window {
     void startSystemMove() override { ++systemMoves; }
     ScreenPoint mouse; // where the test puts the pointer
     ScreenPoint pointer() override { return mouse; }
+    bool gameUnderWay = false;
+    void setGameUnderWay(bool underWay) override { gameUnderWay = underWay; }
 };
 
 // The end of the program, as an exception the test catches.

@@ -103,6 +103,7 @@ class QtWindow : public Window {
     bool canPlaceItself() override;
     void startSystemMove() override;
     ScreenPoint pointer() override;
+    void setGameUnderWay(bool) override {} // closing the window ends the game, asking nothing
 
   private:
     QPointer<QWidget> widget_;

@@ -13,10 +13,25 @@ mergeInto(LibraryManager.library, {
     size: function() {
       return Module.vzWindowSize;
     },
-    // How much the window is scaled down to fit the page.
+    // How much the window is scaled down to fit the page: to the page's size before the browser's
+    // zoom, so that the zoom makes the window larger (see zoomed).
     scale: function() {
-      var size = VZPage.size();
-      return Math.min(1, window.innerWidth / size[0], window.innerHeight / size[1]);
+      var z = VZPage.zoomed(), size = VZPage.size();
+      return Math.min(1, window.innerWidth * z / size[0], window.innerHeight * z / size[1]);
+    },
+    // The browser's zoom since the page opened, as far as the page can tell: a new density with
+    // the page's size in the screen's pixels unchanged is the player's zoom (Ctrl and +); with
+    // that size changed too, the page moved to another screen or was resized. A pinch leaves
+    // the page's size and density as they are, and the fit with them.
+    zoom: 1,
+    seen: null,
+    zoomed: function() {
+      var r = window.devicePixelRatio || 1, w = window.innerWidth * r, h = window.innerHeight * r;
+      var was = VZPage.seen, slack = 2 * Math.max(r, was ? was.r : r);
+      if (was && r !== was.r && Math.abs(w - was.w) <= slack && Math.abs(h - was.h) <= slack)
+        VZPage.zoom *= r / was.r;
+      VZPage.seen = {r: r, w: w, h: h};
+      return VZPage.zoom;
     },
     // Keeps the window whole on the page and shows it where it stands.
     place: function() {
@@ -39,6 +54,38 @@ mergeInto(LibraryManager.library, {
       }, 1000);
     },
     bellSound: null, // the game's own bell, ready to play
+    // Nothing before the player's first gesture. A context still waking from the gesture that
+    // refused plays the bell the moment it runs; a bell asked for before its sound is made ready
+    // rings when it is.
+    ring: function() {
+      var b = VZPage.bell;
+      if (!b || b.context.state === 'closed') return;
+      if (!b.buffer) {
+        b.owed = performance.now();
+        return;
+      }
+      b.context.resume();
+      // One bell at a time; a bell that never says it ended holds back the next for 2 s at most.
+      var now = performance.now();
+      if (b.playing && now - b.since < 2000) return;
+      var source = b.context.createBufferSource();
+      source.buffer = b.buffer;
+      source.connect(b.context.destination);
+      source.onended = function() {
+        b.playing = false;
+        VZPage.restBell();
+      };
+      clearTimeout(b.rest);
+      b.playing = true;
+      b.since = now;
+      source.start();
+    },
+    // Whether the page has had a gesture of the player's that lets it sound, by the browser's own
+    // account where it gives one, else by the event's kind.
+    gestureCounted: function(ev) {
+      if (navigator.userActivation) return navigator.userActivation.hasBeenActive;
+      return ev.type !== 'pointerdown' || ev.pointerType === 'mouse';
+    },
     start: function() {
       if (VZPage.started) return;
       VZPage.started = true;
@@ -48,13 +95,20 @@ mergeInto(LibraryManager.library, {
       if (Offline && Module.vzBellData)
         new Offline(1, 1, 44100).decodeAudioData(Module.vzBellData.slice(0)).then(function(buffer) {
           VZPage.bellSound = buffer;
-          if (VZPage.bell) VZPage.bell.buffer = buffer;
+          var b = VZPage.bell;
+          if (!b) return;
+          b.buffer = buffer;
+          // A refusal that came while the sound was still being made rings now, if it was lately.
+          if (b.owed && performance.now() - b.owed < 2000) VZPage.ring();
+          b.owed = 0;
         }, function() {});
       window.addEventListener('resize', VZPage.place);
-      // Browsers play a page's sound only after the player's first gesture: the bell's context
-      // is made at the first press and woken at every one. A touch counts as a gesture only
-      // when the finger lifts, so the lifting wakes it too.
-      var wake = function() {
+      // Browsers play a page's sound only after a gesture they count as the player's: a mouse's
+      // press, a finger or a pen lifted, a key. A touch's press does not count yet, and a sound
+      // context made or woken then is refused with a warning. So the bell's context is made at
+      // the first gesture that counts and woken at every press, lifting and key after it.
+      var wake = function(ev) {
+        if (!VZPage.gestureCounted(ev)) return;
         var b = VZPage.bell;
         if (!b) {
           var Context = window.AudioContext || window.webkitAudioContext;
@@ -137,25 +191,7 @@ mergeInto(LibraryManager.library, {
   },
   vzp_bell__deps: ['$VZPage'],
   vzp_bell: function() {
-    var b = VZPage.bell;
-    // Nothing before the player's first gesture. A context still waking from the gesture that
-    // refused plays the bell the moment it runs.
-    if (!b || !b.buffer || b.context.state === 'closed') return;
-    b.context.resume();
-    // One bell at a time; a bell that never says it ended holds back the next for 2 s at most.
-    var now = performance.now();
-    if (b.playing && now - b.since < 2000) return;
-    var source = b.context.createBufferSource();
-    source.buffer = b.buffer;
-    source.connect(b.context.destination);
-    source.onended = function() {
-      b.playing = false;
-      VZPage.restBell();
-    };
-    clearTimeout(b.rest);
-    b.playing = true;
-    b.since = now;
-    source.start();
+    VZPage.ring();
   },
   vzp_page_width__deps: ['$VZPage'],
   vzp_page_width: function() {
@@ -205,6 +241,21 @@ mergeInto(LibraryManager.library, {
     var t = UTF8ToString(titlePtr);
     document.title = t;
     document.getElementById('restore-title').textContent = t;
+  },
+  // Leaving the page in the middle of a game (a reload, a closed tab, another address) raises
+  // the browser's own question; at the setup panel, after the game's end and once the close
+  // button has ended it, the page goes without a word. The question is only listened for during
+  // a game: a page that may ask is one the browser does not keep for its back button.
+  vzp_game_under_way__deps: ['$VZPage'],
+  vzp_game_under_way: function(underWay) {
+    if (!VZPage.ask)
+      VZPage.ask = function(ev) {
+        if (Module.vzEnded) return;
+        ev.preventDefault();
+        ev.returnValue = '';
+      };
+    if (underWay) window.addEventListener('beforeunload', VZPage.ask);
+    else window.removeEventListener('beforeunload', VZPage.ask);
   },
   vzp_end: function(messagePtr, againPtr) {
     Module.vzEnded = true;

@@ -25,6 +25,7 @@ double vzp_pointer_x(); // where the event being handled found the pointer on th
 double vzp_pointer_y();
 void vzp_window_activate();
 void vzp_set_title(const char* title);
+void vzp_game_under_way(int underWay);
 void vzp_end(const char* message, const char* again);
 }
 
@@ -128,6 +129,10 @@ void WebWindow::activate() {
 
 void WebWindow::setTitle(const std::string& title) {
     vzp_set_title(title.c_str());
+}
+
+void WebWindow::setGameUnderWay(bool underWay) {
+    vzp_game_under_way(underWay ? 1 : 0);
 }
 
 void WebProcess::exitNow(int) {

@@ -85,6 +85,8 @@ class WebWindow : public Window {
     bool canPlaceItself() override { return true; }
     void startSystemMove() override {}
     ScreenPoint pointer() override;
+    // During a game, leaving the page raises the browser's own question.
+    void setGameUnderWay(bool underWay) override;
 
   private:
     bool shown_ = false;

@@ -72,6 +72,42 @@ TEST(MouseClicks, APressAndItsReleaseClickByTheControlsKindAndPlace) {
     }
 }
 
+TEST(MouseClicks, APressTakenAwayClicksNothingAndEndsAsAReleaseWould) {
+    // A label, the player panel's picture button and the skinned button, which otherwise
+    // clicks at a release anywhere; each hears its MouseUp, so that a drag ends.
+    struct Heard : Clicks {
+        std::vector<std::string> ups;
+        void onMouseUp(Control& c, MouseButton, double, double) override { ups.push_back(c.fullName()); }
+    };
+    for (const char* name : {"label", "panel", "button"}) {
+        SCOPED_TRACE(name);
+        Form form;
+        Heard sink;
+        form.setSink(&sink);
+        form.add("label", -1, Kind::Label, &form.root()).move(0, 0, 300, 150);
+        Control& panel = form.add("panel", -1, player_panel::kKind, &form.root());
+        panel.move(0, 0, 1680, 1005);
+        newPlayerPanel(panel, Font{});
+        panel.setEnabled(true);
+        Control& button = form.add("button", -1, skin::kKind, &form.root());
+        loadKeys(button, PropertyBag());
+        button.move(0, 0, 855, 375);
+        Control& c = form.get(name);
+
+        form.mouseDown(c, MouseButton::Left, 130, 130);
+        EXPECT_EQ(button.get(skin::kFace).look == 1, &c == &button);
+        form.mouseCancel(c, MouseButton::Left, 130, 130);
+        EXPECT_EQ(sink.seen, std::vector<std::string>{});
+        EXPECT_EQ(sink.ups, std::vector<std::string>{name});
+        EXPECT_FALSE(player_panel::pictureButtonHeld(panel));
+        EXPECT_EQ(button.get(skin::kFace).look, 0) << "the skinned button rises again";
+        // The next press and release click as ever.
+        form.mouseDown(c, MouseButton::Left, 130, 130);
+        form.mouseUp(c, MouseButton::Left, 130, 130);
+        EXPECT_EQ(sink.seen, std::vector<std::string>{name});
+    }
+}
+
 TEST(MouseClicks, ThePictureButtonIsPushedInOnlyWhileItsPressLasts) {
     Form form;
     Control& panel = form.add("panel", 1, player_panel::kKind, &form.root());

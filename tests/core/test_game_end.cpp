@@ -63,7 +63,9 @@ TEST_F(GameEnd, TwoPlayersOneBankruptcyEndsTheGame) {
     board("2:1 4:2");
     turnOf(1);
     g().Message(" Something");
+    EXPECT_TRUE(fakes.window.gameUnderWay);
     business(1, 0, 5);
+    EXPECT_FALSE(fakes.window.gameUnderWay); // a page no longer asks before it is left
     EXPECT_EQ(g().CurrentPlayer, 2);
     for (int p = 1; p <= 2; ++p)
         EXPECT_FALSE(c("Picture1", p).enabled()) << p;

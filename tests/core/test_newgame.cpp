@@ -208,7 +208,9 @@ TEST_F(GameSetup, NewGameDuringPlayClearsTheBoardButKeepsCountAndNames) {
     startUp();
     click("Odabir", 3);
     form.typeText(c("Ime_ID", 1), "Ana");
+    EXPECT_FALSE(fakes.window.gameUnderWay);
     click("Pocetak");
+    EXPECT_TRUE(fakes.window.gameUnderWay); // from here a page asks before it is left
     Vendaria& v = g();
     // Some play happened.
     v.Owner[2] = 1;
@@ -224,6 +226,7 @@ TEST_F(GameSetup, NewGameDuringPlayClearsTheBoardButKeepsCountAndNames) {
 
     click("novaigra");
     EXPECT_TRUE(c("Picture3").visible());
+    EXPECT_FALSE(fakes.window.gameUnderWay);
     EXPECT_EQ(v.PlayerCount, 3);
     EXPECT_TRUE(c("Odabir", 3).value());
     EXPECT_TRUE(c("Ime_ID", 3).visible());

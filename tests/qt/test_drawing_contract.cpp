@@ -98,7 +98,9 @@ TEST_F(SkinnedPress, TheButtonTakesThePressWhereItsSkinIsDrawn) {
             const QPoint at = button->mapToParent(QPoint(x, y));
             ASSERT_EQ(button->parentWidget()->childAt(at) == button, want) << "pixel " << x << "," << y;
         }
-    if (dpr > 1) EXPECT_GT(onlyDoubleSize, 0) << "the round ends reach further than the plain skin's steps";
+    if (dpr > 1) {
+        EXPECT_GT(onlyDoubleSize, 0) << "the round ends reach further than the plain skin's steps";
+    }
 }
 
 } // namespace

@@ -83,15 +83,19 @@ class Browser:
         message, self.buffer = self.buffer.split(b"\0", 1)
         return json.loads(message)
 
-    def call(self, method, timeout=30, **params):
+    def _send(self, method, params):
         self.next_id += 1
         message = {"id": self.next_id, "method": method, "params": params}
         if self.session and not method.startswith("Target."):
             message["sessionId"] = self.session
         self.out.write(json.dumps(message).encode() + b"\0")
+        return self.next_id
+
+    def call(self, method, timeout=30, **params):
+        sent = self._send(method, params)
         while True:
             reply = self._read_message(timeout)
-            if reply.get("id") == self.next_id:
+            if reply.get("id") == sent:
                 if "error" in reply:
                     raise ProtocolError("%s: %s" % (method, reply["error"]))
                 return reply.get("result", {})
@@ -141,8 +145,23 @@ class Browser:
         self.call("Page.addScriptToEvaluateOnNewDocument", source=script)
 
     def goto(self, url, timeout=30):
-        self.call("Page.navigate", url=url)
-        self.wait_event("Page.loadEventFired", timeout)
+        """Goes to an address, as a player does who leaves a page that asks first (a game
+        under way)."""
+        sent = self._send("Page.navigate", {"url": url})
+        deadline = time.monotonic() + timeout
+        navigated = False
+        while True:
+            reply = self._read_message(deadline - time.monotonic())
+            if reply.get("id") == sent:
+                if "error" in reply:
+                    raise ProtocolError("Page.navigate: %s" % reply["error"])
+                navigated = True
+            elif reply.get("method") == "Page.javascriptDialogOpening" and reply["params"]["type"] == "beforeunload":
+                self._send("Page.handleJavaScriptDialog", {"accept": True})
+            elif reply.get("method") == "Page.loadEventFired" and navigated:
+                return
+            elif "method" in reply:
+                self.events.append(reply)
 
     def reload(self, timeout=30):
         self.call("Page.reload")

@@ -20,6 +20,7 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, find_chromium  # noqa: E402
+from name_marks import PAIRS, marks_above  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
 SITE = os.environ.get("VZ_SITE", os.path.join(os.path.dirname(__file__), "..", "..", "build-web", "site"))
@@ -791,9 +792,141 @@ class SiteFiles(unittest.TestCase):
                 self.assert_is_artwork(f[:-4], data.read())
 
 
+class BrowserWaysPage(PageCase):
+    """What a page owes the browser it runs in: texts as the browser draws them, whole."""
+
+    def test_name_boxes_show_the_marks_over_capitals(self):
+        # Each capital with its mark in the first box, its plain letter in the second: the mark's
+        # ink stands above the letter's, as high as the face sets it, on the page's own pixels.
+        for marked, plain in PAIRS:
+            with self.subTest(marked=marked):
+                for index, text in ((1, marked), (2, plain)):
+                    self.click("Ime_ID", index)
+                    self.select_all()
+                    self.b.type_text(text)
+                    self.until("Ime_ID", "c.text === %s" % json.dumps(text), index=index)
+                self.b.js("document.activeElement.blur()")
+                self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+                above, rise = marks_above(self.b, self.point("Ime_ID", 1), self.point("Ime_ID", 2), marked, plain)
+                self.assertGreaterEqual(above, rise - 1, "the mark of %s is cut" % marked[0])
+
+    def test_leaving_asks_first_during_a_game(self):
+        # At the setup panel, after the player's clicks: a reload goes without a question.
+        self.click("Odabir", 3)
+        self.b.events.clear()
+        self.reload()
+        self.assertEqual([], [e for e in self.b.events if e["method"] == "Page.javascriptDialogOpening"])
+        # From OK on, the browser asks first; the player who stays plays on.
+        self.start_game()
+        self.click("Baci_kocke")
+        self.b.call("Page.reload")
+        dialog = self.b.wait_event("Page.javascriptDialogOpening")["params"]
+        self.assertEqual("beforeunload", dialog["type"])
+        self.b.call("Page.handleJavaScriptDialog", accept=False)
+        self.until("Timer1", "c.interval === 0")
+        self.assertFalse(self.control("Picture3")["shown"])
+        self.assertNotEqual("None", self.control("Picture2")["own"]["Prva_kockaa"])
+        # The close button ends the game: then the page is left without a word.
+        self.click("clos")
+        self.wait("!document.getElementById('ended').hidden")
+        self.b.events.clear()
+        self.b.reload()
+        self.assertEqual([], [e for e in self.b.events if e["method"] == "Page.javascriptDialogOpening"])
+        self.wait(READY)
+
+    def test_the_browsers_zoom_enlarges_the_window(self):
+        # Zoomed to 200 %, a 1024 x 768 page is 512 x 384 of the page's own pixels, each two of
+        # the screen's: the window keeps its own size in them, twice as large on the screen, and
+        # the page scrolls to show the rest of it. Clicks still reach their controls.
+        width, height = self.window_size()
+        self.b.call("Emulation.setDeviceMetricsOverride", width=512, height=384, deviceScaleFactor=2, mobile=False)
+        self.wait("document.documentElement.scrollWidth === %d && document.documentElement.scrollHeight === %d"
+                  % (width, height))
+        self.assertEqual(width, self.window_box()["width"])
+        self.click("Odabir", 3)
+        self.until("Ime_ID", "c.shown", index=3)
+        # Zoomed back, the window fits the page again; a page made smaller shrinks it as ever.
+        self.b.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=False)
+        self.wait("document.documentElement.scrollHeight === 768")
+        self.assertEqual(width, self.assert_whole_on_page()["width"])
+        self.b.call("Emulation.setDeviceMetricsOverride", width=800, height=600, deviceScaleFactor=1, mobile=False)
+        self.wait("document.getElementById('vendaria').getBoundingClientRect().width === 600")
+        self.assert_whole_on_page()
+
+
+# Notes each time the page makes or wakes a sound context, with whether the browser had counted
+# a gesture of the player's by then (a touch's press does not count; its lifting does).
+SOUND_WATCH = r"""(() => {
+  window.vzSound = [];
+  const Context = window.AudioContext, resume = Context.prototype.resume;
+  window.AudioContext = class extends Context {
+    constructor(...args) {
+      vzSound.push(['made', navigator.userActivation.hasBeenActive]);
+      super(...args);
+    }
+  };
+  Context.prototype.resume = function () {
+    vzSound.push(['woken', navigator.userActivation.hasBeenActive]);
+    return resume.call(this);
+  };
+})()"""
+
+
+class PhonePage(PageCase):
+    """A phone or a tablet: a touch screen and no mouse."""
+
+    touch = True
+
+    def test_sound_is_made_and_woken_only_on_a_gesture_that_counts(self):
+        # A context made at the first touch's press is refused, and Chromium warns; the bell's is
+        # made when the finger lifts, and the refused tap still rings.
+        self.b.js(SOUND_WATCH)
+        self.tap("Pocetak")
+        self.until("Baci_kocke", "c.shown && c.usable")
+        self.tap("Zastava", 2)
+        self.wait("vzWatch.bells.length && vzWatch.bells[0].end !== null")
+        sound = self.b.js("vzSound")
+        self.assertIn(["made", True], sound)
+        self.assertEqual([], [s for s in sound if not s[1]], "sound asked for before a gesture counted")
+
+    def fingers(self, kind, points):
+        self.b.call("Input.dispatchTouchEvent", type=kind,
+                    touchPoints=[{"x": x, "y": y, "id": i + 1} for i, (x, y) in enumerate(points)])
+
+    def test_two_fingers_zoom_the_page_and_one_finger_plays(self):
+        # A phone held upright: the page as wide as the phone, the window fitted to its width.
+        self.b.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
+        self.reload()
+        self.assertAlmostEqual(390, self.window_box()["width"], delta=0.5)
+        # The first finger lands on OK, the second beside it, and they spread: the browser zooms
+        # the page, and OK is let go without a click.
+        x, y = self.point("Pocetak")
+        self.fingers("touchStart", [(x, y)])
+        self.until("Pocetak", "c.own.Face === 'sunken'")
+        for i in range(11):
+            self.fingers("touchMove" if i else "touchStart", [(x - 8 * i, y), (x + 30 + 8 * i, y)])
+        self.fingers("touchEnd", [])
+        self.wait("visualViewport.scale > 1.5")
+        self.until("Pocetak", "c.own.Face === 'raised'")
+        self.assertTrue(self.control("Picture3")["shown"], "the pinch started the game")
+        self.assertAlmostEqual(390, self.window_box()["width"], delta=0.5, msg="the fit undid the zoom")
+        # One finger still plays, on the zoomed page. Where a touch sent to the zoomed page lands
+        # is found first with a tap on a plain part of the window beside the setup panel.
+        self.b.js("addEventListener('pointerup', (e) => { window.vzLanded = [e.clientX, e.clientY]; },"
+                  " {once: true, capture: true})")
+        box = self.window_box()
+        width = self.window_size()[0]
+        plain = (box["x"] + 84 * box["width"] / width, box["y"] + 85 * box["width"] / width)
+        self.b.tap(*plain)
+        landed = self.wait("window.vzLanded")
+        x, y = self.point("Odabir", 3)
+        self.b.tap(x - (landed[0] - plain[0]), y - (landed[1] - plain[1]))
+        self.until("Ime_ID", "c.shown", index=3)
+
+
 def cases():
     loader = unittest.TestLoader()
-    for cls in (SiteFiles, GamePage, SmallPage, TouchPage, OfflinePage):
+    for cls in (SiteFiles, GamePage, SmallPage, TouchPage, OfflinePage, BrowserWaysPage, PhonePage):
         for name in loader.getTestCaseNames(cls):
             yield "%s.%s" % (cls.__name__, name)
 

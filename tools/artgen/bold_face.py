@@ -7,6 +7,13 @@
 # width and fits the box it was measured for) and stems made heavier by a fixed share of the em,
 # so it is as bold at double size as at normal size.
 #
+# Its typographic line gap is larger than the regular face's, so that a browser's text box shows
+# the marks over capitals whole: the face asks for its typographic metrics, and Chromium and WebKit
+# clip a text box's line at the typographic ascender plus half the line gap, which in the regular
+# face lies below the top of Ž, Š and Ć. The ascender and descender stay as they are, so the text
+# sits where it did on the page; the desktop's text boxes place their text by the ascender and
+# descender alone and do not change either.
+#
 # Needs FontForge's Python module (Debian: python3-fontforge). Run from the repository root, with
 # a fixed date so that the same input gives the same file:
 #     SOURCE_DATE_EPOCH=1700000000 python3 tools/artgen/bold_face.py \
@@ -19,13 +26,21 @@ import fontforge
 # at the game's 11-pixel size, where the regular stems are about one pixel.
 STEM_GROWTH = 100
 
+# The line gap, in font units: 8 pixels at the game's 11 pixels. A browser lays the line out with
+# half the gap above the ascender, 4 pixels, well past the highest mark (Ć reaches 2050, 2.6 pixels
+# above the ascender's 1566). An even number of pixels, at 11 pixels and at every density's multiple
+# of it, splits evenly where an engine rounds the gap to whole pixels, so the text's baseline stays
+# on the pixel it had.
+LINE_GAP = 1490
+
 # The font's licence (the LGPL) asks that a changed file says that it was changed, and when.
 # Change the date whenever the way this face is made changes.
-CHANGED = "2026-12-13"
+CHANGED = "2026-12-14"
 MODIFICATION_COPYRIGHT = "Modifications copyright (c) 2026 the Vendaria ZUR team."
 MODIFICATION_NOTICE = (
     "Modified version of Wine's Tahoma, changed on %s by the Vendaria ZUR team: the stems are made "
-    "heavier with every advance width kept, by tools/artgen/bold_face.py with FontForge. The "
+    "heavier with every advance width kept and the typographic line gap made larger, by "
+    "tools/artgen/bold_face.py with FontForge. The "
     "modified font is under the same licence as the original, the GNU Lesser General Public "
     "License version 2.1 or (at your option) any later version." % CHANGED)
 
@@ -43,6 +58,7 @@ def main(source, target):
     font.os2_weight = 700
     font.macstyle = 1  # bold
     font.os2_stylemap = 0x20  # bold
+    font.os2_typolinegap = LINE_GAP
     font.copyright = "%s %s" % (font.copyright, MODIFICATION_COPYRIGHT)
     renamed = {
         "Copyright": font.copyright,

@@ -76,6 +76,15 @@ void Mirror::pointer(int type, double x, double y, int button) {
             invalidate(*target);
         }
         break;
+    case PointerCancel:
+        buttonsHeld_ = 0;
+        grab_ = nullptr;
+        if (target) {
+            twipsOn(*target, tx, ty);
+            form_.mouseCancel(*target, buttonOf(button), tx, ty);
+            invalidate(*target);
+        }
+        break;
     default:
         break;
     }
@@ -101,6 +110,7 @@ void Mirror::dispatchPending() {
         case PointerDown:
         case PointerMove:
         case PointerUp:
+        case PointerCancel:
             pointer(type, e[0], e[1], static_cast<int>(e[2]));
             break;
         case PointerLeave:

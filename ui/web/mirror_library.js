@@ -25,7 +25,7 @@ mergeInto(LibraryManager.library, {
     },
     isPointer: function(type) {
       var ev = VZMirror.n.events;
-      return type === ev.pointerDown || type === ev.pointerMove || type === ev.pointerUp;
+      return type === ev.pointerDown || type === ev.pointerMove || type === ev.pointerUp || type === ev.pointerCancel;
     },
     // Takes the game the events in the queue: at once when it is idle, by waking it when a
     // walk waits, and not at all while it runs (it takes them itself when it is done).
@@ -50,6 +50,33 @@ mergeInto(LibraryManager.library, {
     push: function(e) {
       VZMirror.queue.push(e);
       VZMirror.kick();
+    },
+    // Fingers on the canvas: one plays, as a mouse does; a second one makes it the browser's
+    // pinch and pan. The finger already down then lets go of what it pressed, without a click,
+    // and no finger plays again until all are lifted. True for an event that is the browser's.
+    touches: 0,
+    gesture: false,
+    fingers: function(ev) {
+      if (ev.pointerType !== 'touch') return false;
+      if (ev.type === 'pointerdown') {
+        if (++VZMirror.touches > 1 && !VZMirror.gesture) {
+          VZMirror.gesture = true;
+          VZMirror.cancel(ev);
+        }
+      } else if (ev.type === 'pointerup' || ev.type === 'pointercancel') {
+        VZMirror.touches = Math.max(0, VZMirror.touches - 1);
+        if (!VZMirror.gesture) return false;
+        if (!VZMirror.touches) VZMirror.gesture = false;
+        return true;
+      }
+      return VZMirror.gesture;
+    },
+    // The press ends without a click: the browser took the pointer (a pinch), or the page lost it.
+    cancel: function(ev) {
+      if (!VZMirror.buttons) return;
+      var at = VZMirror.where(ev);
+      VZMirror.buttons = 0;
+      VZMirror.push([VZMirror.n.events.pointerCancel, at[0], at[1], VZMirror.n.buttons[0].button]);
     },
     // Pointer events wait in the queue with the pointer's place in the page (client pixels);
     // the game takes them measured from where the window stands when it takes them, in the
@@ -109,6 +136,7 @@ mergeInto(LibraryManager.library, {
       };
       c.addEventListener('pointerdown', function(ev) {
         ev.preventDefault();
+        if (VZMirror.fingers(ev)) return;
         if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
         if (ev.pointerType === 'mouse' && VZMirror.buttons) return changed(ev);
         try { c.setPointerCapture(ev.pointerId); } catch (e) {}
@@ -117,18 +145,22 @@ mergeInto(LibraryManager.library, {
         VZMirror.push([code.pointerDown, at[0], at[1], buttonOf(ev)]);
       });
       c.addEventListener('pointermove', function(ev) {
+        if (VZMirror.fingers(ev)) return;
         if (ev.pointerType === 'mouse' && ev.button !== -1) return changed(ev);
         var at = VZMirror.where(ev);
         VZMirror.push([code.pointerMove, at[0], at[1], VZMirror.buttons]);
       });
       var up = function(ev) {
+        if (VZMirror.fingers(ev)) return;
         var at = VZMirror.where(ev);
         if (ev.pointerType === 'mouse' && ev.buttons) return changed(ev);
         VZMirror.buttons = 0;
         VZMirror.push([code.pointerUp, at[0], at[1], buttonOf(ev)]);
       };
       c.addEventListener('pointerup', up);
-      c.addEventListener('pointercancel', up);
+      c.addEventListener('pointercancel', function(ev) {
+        if (!VZMirror.fingers(ev)) VZMirror.cancel(ev);
+      });
       c.addEventListener('pointerleave', function(ev) {
         if (!VZMirror.buttons) VZMirror.push([code.pointerLeave]);
       });

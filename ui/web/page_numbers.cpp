@@ -31,7 +31,8 @@ std::string numbersForThePage(const Form& form) {
            ",\"pointerLeave\":" + std::to_string(PointerLeave) + ",\"focus\":" + std::to_string(Focus) +
            ",\"textEdited\":" + std::to_string(TextEdited) + ",\"listChosen\":" + std::to_string(ListChosen) +
            ",\"tick\":" + std::to_string(Tick) + ",\"toolTipDue\":" + std::to_string(ToolTipDue) +
-           ",\"ratioChanged\":" + std::to_string(RatioChanged) + "}";
+           ",\"ratioChanged\":" + std::to_string(RatioChanged) +
+           ",\"pointerCancel\":" + std::to_string(PointerCancel) + "}";
     out += ",\"buttons\":[";
     for (int b = 0; b <= 2; ++b)
         out += std::string(b ? "," : "") + "{\"button\":" + std::to_string(b) +

@@ -22,6 +22,7 @@ enum PageEvent {
     Tick = 8,       // the timer's number
     ToolTipDue = 9,
     RatioChanged = 10,
+    PointerCancel = 11, // x, y, the browser's button number: the browser took the pointer for its own gesture
 };
 
 // The browser's numbers of the mouse's buttons (MouseEvent.button: 0 the main one, 1 the middle
