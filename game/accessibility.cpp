@@ -149,7 +149,7 @@ void Describer::describe(Node& n) const {
         n.role = Role::Picture;
         n.name = text(Txt::NameSetupToken) + number(p);
         const int f = v_.Position[p];
-        n.value = playerName(p) + (f >= 1 && f <= kFields ? ": " + fieldName(f) : "");
+        if (n.showing && f >= 1 && f <= kFields) n.value = playerName(p) + ": " + fieldName(f);
     } else if (ui_.fieldArea.contains(c)) {
         n.role = Role::Field;
         n.field = c.index();
@@ -244,6 +244,22 @@ void Vendaria::addNodes(const Control& container, std::vector<accessible::Node>&
                                      [](const Node& n) { return n.role == Role::Field; });
             children.insert(last.base(), std::move(field));
         }
+    }
+    // Each field's information button right after the field, where a player reading the board
+    // field by field looks for it.
+    for (int f = 1; f <= kFields; ++f) {
+        const Control* mark = ui.ownerMark(f);
+        if (!mark) continue;
+        auto byControl = [&children](const Control* c) {
+            return std::find_if(children.begin(), children.end(),
+                                [c](const Node& n) { return n.control == c; });
+        };
+        const auto at = byControl(mark);
+        if (at == children.end()) continue;
+        Node moved = std::move(*at);
+        children.erase(at);
+        const auto fieldAt = byControl(ui.fieldArea(f));
+        children.insert(fieldAt == children.end() ? children.end() : fieldAt + 1, std::move(moved));
     }
 }
 

@@ -192,13 +192,21 @@ TEST_F(Accessible, NoShowingUsableNodeIsNamelessAtSetupInPlayAndAfterARollInEith
 
 TEST_F(Accessible, TheFortyFieldsInTheBoardsOrderNamedAsTheirTooltipsWithPriceOwnerAndTax) {
     std::vector<int> order;
-    for (const auto& [n, container] : nodes())
+    const Node* previous = nullptr;
+    for (const auto& [n, container] : nodes()) {
         if (n->role == Role::Field) {
             order.push_back(n->field);
             EXPECT_TRUE(n->showing) << n->field;
             EXPECT_FALSE(n->place.empty()) << n->field;
             EXPECT_EQ(container, &root) << n->field;
         }
+        // An owner mark, which opens the field's information, follows its field.
+        if (n->control && g().ui.ownerMark.contains(*n->control)) {
+            ASSERT_NE(previous, nullptr);
+            EXPECT_EQ(previous->field, n->control->index()) << n->name;
+        }
+        previous = n;
+    }
     std::vector<int> oneToForty(40);
     std::iota(oneToForty.begin(), oneToForty.end(), 1);
     EXPECT_EQ(order, oneToForty);
