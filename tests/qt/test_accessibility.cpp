@@ -69,7 +69,8 @@ TEST_F(DesktopAccessibility, QtsInterfacesTellTheTablesRolesAndNamesInTheLanguag
     ASSERT_NE(jail, nullptr);
     EXPECT_EQ(jail->object(), nullptr);
     EXPECT_EQ(jail->parent(), window);
-    EXPECT_EQ(window->indexOfChild(jail), window->indexOfChild(childNamed(window, "Japan")) + 1);
+    // In the board's order: Japan, the button of its information, then the jail.
+    EXPECT_EQ(window->child(window->indexOfChild(jail) - 1)->text(QAccessible::Name), "Podaci o polju Japan");
     EXPECT_EQ(jail->rect().topLeft(), mirror().window()->mapToGlobal(QPoint(627, 1)));
 
     // Pressed as assistive technology presses it: the game starts.
