@@ -36,6 +36,10 @@ VZ_SHIPPING_TEST_PACKAGES=("${VZ_PACKAGING_PACKAGES[@]}" lintian appstream deskt
     weston qt6-wayland "${VZ_SOUND_PACKAGES[@]}" pulseaudio pulseaudio-utils
     gsettings-desktop-schemas xsettingsd)
 
+# What the test of the window as a screen reader meets it needs: an accessibility bus of its own
+# in a D-Bus session of its own, and libatspi's Python bindings that read it.
+VZ_ACCESSIBILITY_TEST_PACKAGES=(at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon)
+
 vz_sudo() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -14,6 +14,7 @@ class WindowWidget : public QWidget {
     Q_OBJECT
   public:
     explicit WindowWidget(Form& form);
+    Form& form() const { return form_; }
     // The board surface as it stands, at the screen's density: drawn afresh from the
     // window's record of what was painted on it.
     QImage surface() const;
