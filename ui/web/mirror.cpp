@@ -82,6 +82,11 @@ void Mirror::invalidate(const Control& c) {
 }
 
 void Mirror::propertyChanged(Control& c, Prop p) {
+    if (!layerDirty_) {
+        // The layer follows at the next paint, which a change on a hidden control would not ask.
+        layerDirty_ = true;
+        vzm_request_paint();
+    }
     if (c.kind() == Kind::Timer) {
         syncTimer(c);
         return;
@@ -130,6 +135,7 @@ void Mirror::syncAllDom() {
 
 void Mirror::paint() {
     paintAsked_ = false;
+    if (layerDirty_) syncLayer();
     const Rect window = pointer::windowPlace(form_.root());
     const double ratio = vzm_ratio();
     if (ratio != ratio_) {
@@ -164,7 +170,7 @@ void Mirror::paintControl(const Control& c, const Rect& parentClip, const Rect& 
     if (!shown.intersects(dirty)) return;
     CanvasSurface surface(ratio_, at);
     surface.pushClip(shown.intersected(dirty).translated(-at.x, -at.y));
-    vz::paintControl(c, Painter(surface, at.size()));
+    vz::paintControl(c, Painter(surface, at.size()), &c == focus_ && focusShown_ && c.usable());
     surface.popClip();
     for (const Control* child : c.children())
         paintControl(*child, shown, dirty);
