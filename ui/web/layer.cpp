@@ -5,10 +5,10 @@
 #include "ui/web/mirror.h"
 
 #include "ui/accessible.h"
-#include "ui/web/json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <emscripten/emscripten.h>
@@ -60,39 +60,100 @@ const char* ariaRole(const Node& n) {
     return "";
 }
 
-std::string number(double v) {
-    char out[32];
-    std::snprintf(out, sizeof out, "%.10g", std::round(v * 1000) / 1000);
-    return out;
+// The tree is written at every change of the window, so its writer keeps to appending: a function
+// that holds a value needing destruction calls everything through the slow path that unwinds it,
+// where the page's core is built to unwind, and the C library's writing of a floating-point number
+// is slow there too.
+void integer(std::string& out, long long v) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, end);
 }
 
-std::string flag(bool b) {
-    return b ? "1" : "0";
+// A place, to a thousandth of a pixel.
+void number(std::string& out, double v) {
+    const long long m = std::llround(v * 1000);
+    if (m < 0) out += '-';
+    integer(out, std::llabs(m) / 1000);
+    long long frac = std::llabs(m) % 1000;
+    if (!frac) return;
+    out += '.';
+    for (long long unit = 100; frac; unit /= 10) {
+        out += static_cast<char>('0' + frac / unit);
+        frac %= unit;
+    }
+}
+
+// A text inside a JSON string, escaped; players' names pass through here.
+void text(std::string& out, const std::string& s) {
+    for (unsigned char ch : s) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += static_cast<char>(ch);
+        } else if (ch < 0x20) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        } else {
+            out += static_cast<char>(ch);
+        }
+    }
+}
+
+void field(std::string& out, const char* name, double v) {
+    out += name;
+    number(out, v);
 }
 
 // A node and its children. Each node has a key the layer keeps its element by: its control's
-// number, a field's number, or its place among its container's nodes.
+// number, a field's number, or its place among its container's nodes after the container's key.
 template <class IdOf>
-void write(const Node& n, const std::string& key, int control, const IdOf& idOf, std::string& out) {
-    out += "{\"k\":" + quoted(key) + ",\"i\":" + std::to_string(control) + ",\"r\":\"" + ariaRole(n) + "\"";
-    out += ",\"n\":" + quoted(n.name);
+void write(const Node& n, std::string_view key, int control, const IdOf& idOf, std::string& out) {
+    out += "{\"k\":\"";
+    out += key;
+    out += "\",\"i\":";
+    integer(out, control);
+    out += ",\"r\":\"";
+    out += ariaRole(n);
+    out += "\",\"n\":\"";
+    text(out, n.name);
     // What a node holds beyond its name, read after it: ARIA gives a value to inputs alone, whose
     // own elements show theirs.
-    std::string more = n.role == Role::TextBox || n.role == Role::List ? "" : n.value;
-    if (!n.description.empty()) more += (more.empty() ? "" : ", ") + n.description;
-    out += ",\"d\":" + quoted(more);
-    out += ",\"x\":" + number(n.place.x) + ",\"y\":" + number(n.place.y) + ",\"w\":" + number(n.place.w) +
-           ",\"h\":" + number(n.place.h);
-    out += ",\"s\":" + flag(n.showing) + ",\"e\":" + flag(n.enabled) + ",\"c\":" + flag(n.checked) +
-           ",\"f\":" + flag(n.focusable) + ",\"p\":" + flag(n.pressable) + ",\"ch\":[";
+    out += "\",\"d\":\"";
+    const bool value = !n.value.empty() && n.role != Role::TextBox && n.role != Role::List;
+    if (value) text(out, n.value);
+    if (value && !n.description.empty()) out += ", ";
+    text(out, n.description);
+    out += '"';
+    field(out, ",\"x\":", n.place.x);
+    field(out, ",\"y\":", n.place.y);
+    field(out, ",\"w\":", n.place.w);
+    field(out, ",\"h\":", n.place.h);
+    field(out, ",\"s\":", n.showing);
+    field(out, ",\"e\":", n.enabled);
+    field(out, ",\"c\":", n.checked);
+    field(out, ",\"f\":", n.focusable);
+    field(out, ",\"p\":", n.pressable);
+    out += ",\"ch\":[";
     for (std::size_t i = 0; i < n.children.size(); ++i) {
         const Node& child = n.children[i];
-        if (i) out += ",";
+        if (i) out += ',';
         const int id = child.control ? idOf(*child.control) : -1;
-        const std::string childKey = id >= 0       ? std::to_string(id)
-                                     : child.field ? "field" + std::to_string(child.field)
-                                                   : key + "." + std::to_string(i);
-        write(child, childKey, id, idOf, out);
+        char own[80];
+        const std::size_t room = sizeof own - 1;
+        char* end = own;
+        if (id >= 0) {
+            end = std::to_chars(own, own + room, id).ptr;
+        } else if (child.field) {
+            end = std::copy_n("field", 5, own);
+            end = std::to_chars(end, own + room, child.field).ptr;
+        } else if (key.size() + 8 < room) {
+            end = std::copy(key.begin(), key.end(), own);
+            *end++ = '.';
+            end = std::to_chars(end, own + room, i).ptr;
+        }
+        write(child, std::string_view(own, static_cast<std::size_t>(end - own)), id, idOf, out);
     }
     out += "]}";
 }
