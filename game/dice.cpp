@@ -32,6 +32,7 @@ void Vendaria::RollDice() {
     DiceSum = d1 + d2;
     ui.dicePanel.set(dice_panel::kFirstDiePicture, ui.dieFace(d1).picture());
     ui.dicePanel.set(dice_panel::kSecondDiePicture, ui.dieFace(d2).picture());
+    form.announce(ui.dicePanel, lang::diceThrown(LanguageIndex(), d1, d2));
     ++DoublesCount;
     if (JailTurns[p] > 1) --JailTurns[p];
     ShowJailTurns(p);

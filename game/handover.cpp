@@ -62,6 +62,7 @@ void Vendaria::ShowTurn(int p) {
     ui.dicePanel.set(dice_panel::kSecondDiePicture, {});
     ui.rollButton.setVisible(true);
     ui.nextButton.setVisible(false);
+    form.announce(ui.dicePanel, lang::turnOf(LanguageIndex(), panel.get(player_panel::kPlayerName)));
 }
 
 void Vendaria::EndOfPlay() {

@@ -186,6 +186,10 @@ class Vendaria : public EventSink {
     void Message(const std::string& text);
     void Beep();
 
+    // ---- what a screen reader is told (accessibility.cpp) ----
+    void describe(accessible::Node& n) override;
+    void addNodes(const Control& container, std::vector<accessible::Node>& children) override;
+
     // ---- events from the controls (events.cpp) ----
     // Events running now: a handler may let further events run inside it (a walk waits in
     // the event loop), so only the end of the outermost one ends a step of the game.

@@ -124,6 +124,11 @@ void Vendaria::WalkToken() {
 
     PutTokenOnSpot(p);
     MoveToken(p, TokenX[p], TokenY[p]);
+    // Where the walk ended is told before what the field does to the player.
+    const Control* area = ui.fieldArea(Position[p]);
+    form.announce(ui.token(p),
+                  lang::standsOn(LanguageIndex(), ui.playerPanel(p).get(player_panel::kPlayerName),
+                                 area ? area->toolTip() : lang::fieldLabel(Position[p], LanguageIndex())));
     ui.walkTimer.setInterval(0);
     ui.walkTimer.setEnabled(true);
     ResolveLanding(); // may start the next walk: the go-to-jail field, a move card

@@ -143,6 +143,33 @@ constexpr Row kRows[] = {
     {Txt::PageGameEnded, "The game has ended.", "Igra je završena."},
     {Txt::PagePlayAgain, "Play again", "Igraj ponovo"},
 
+    // What a screen reader is told: names of controls without a text of their own
+    {Txt::NameMinimise, "Minimise", "Smanji"},
+    {Txt::NameClose, "Close", "Zatvori"},
+    {Txt::NameSetup, "Game setup", "Postavke igre"},
+    {Txt::NamePlayerCount, "Number of players", "Broj igrača"},
+    {Txt::NamePlayerBox, "Name of player ", "Ime igrača "},
+    {Txt::NameSetupToken, "Token of player ", "Figura igrača "},
+    {Txt::NameLanguage, "Language", "Jezik"},
+    {Txt::NameMessages, "Messages", "Poruke"},
+    {Txt::NameAgreedPrice, "Agreed price", "Dogovorena cijena"},
+    {Txt::NameFieldInfo, "Information on ", "Podaci o polju "},
+    // the board's labels of the fields that cannot be owned
+    {Txt::FieldGo, "Go", "Naprijed"},
+    {Txt::FieldPossible, "Possible", "Moguće"},
+    {Txt::FieldPropertyTax, "Property tax", "Porez na imovinu"},
+    {Txt::FieldLuck, "Luck", "Sreća"},
+    {Txt::FieldJail, "Jail", "Zatvor"},
+    {Txt::FieldParking, "Parking", "Parking"},
+    {Txt::FieldGoToJail, "Go to jail", "U zatvor"},
+    {Txt::FieldLuxuryTax, "Luxury tax", "Porez na luksuz"},
+    // the words of a state
+    {Txt::TellPrice, "Price ", "Cijena "},
+    {Txt::TellTax, "Tax ", "Porez "},
+    {Txt::TellOwner, "Owner ", "Vlasnik "},
+    {Txt::TellMortgaged, "Mortgaged", "Pod hipotekom"},
+    {Txt::TellJailTurns, "turns left: ", "preostalo krugova: "},
+
     // Texts that no language changes
     {Txt::TitleBy, "Vendaria ZUR v" VZ_VERSION "  by ", "Vendaria ZUR v" VZ_VERSION "  by "},
     {Txt::Author, "the Vendaria ZUR team", "the Vendaria ZUR team"},
@@ -284,6 +311,15 @@ constexpr const char* kMustLeaveJail[2][2] = {
     {" has to go out from the jail!", " prvo mora izaći iz zatvora!"},
 };
 constexpr const char* kDefaultName[2] = {"Player ", "Igrač "};
+constexpr const char* kTurnOf[2][2] = {
+    {"", "Na redu je "},
+    {"'s turn", ""},
+};
+constexpr const char* kDiceThrown[2][2] = {
+    {"Dice ", "Kockice "},
+    {" and ", " i "},
+};
+constexpr const char* kStandsOn[2] = {" stands on ", " stoji na polju "};
 
 using Pair = std::array<std::string, 2>;
 
@@ -333,6 +369,27 @@ const std::string& fieldName(int field, int languageIndex) {
     return table[field][column(languageIndex)];
 }
 
+const std::string& fieldLabel(int field, int languageIndex) {
+    if (field < 1 || field > kFields || board::isOwnable(field)) return empty();
+    switch (board::kindOf(field)) {
+    case board::FieldKind::Start:
+        return text(Txt::FieldGo, languageIndex);
+    case board::FieldKind::CardA:
+        return text(Txt::FieldLuck, languageIndex);
+    case board::FieldKind::CardB:
+        return text(Txt::FieldPossible, languageIndex);
+    case board::FieldKind::Tax:
+        return text(field == board::kPropertyTaxField ? Txt::FieldPropertyTax : Txt::FieldLuxuryTax,
+                    languageIndex);
+    case board::FieldKind::Jail:
+        return text(Txt::FieldJail, languageIndex);
+    case board::FieldKind::GoToJail:
+        return text(Txt::FieldGoToJail, languageIndex);
+    default:
+        return text(Txt::FieldParking, languageIndex);
+    }
+}
+
 std::string countryRent(int languageIndex, long long amount, const std::string& ownerName) {
     const int c = column(languageIndex);
     return kCountryRent[0][c] + numberText(amount) + kCountryRent[1][c] + trimBlanks(ownerName) +
@@ -354,6 +411,20 @@ std::string utilityRent(int languageIndex, long long amount, const std::string& 
 std::string mustLeaveJail(int languageIndex, const std::string& playerName) {
     const int c = column(languageIndex);
     return kMustLeaveJail[0][c] + trimBlanks(playerName) + kMustLeaveJail[1][c];
+}
+
+std::string turnOf(int languageIndex, const std::string& playerName) {
+    const int c = column(languageIndex);
+    return kTurnOf[0][c] + trimBlanks(playerName) + kTurnOf[1][c];
+}
+
+std::string diceThrown(int languageIndex, int first, int second) {
+    const int c = column(languageIndex);
+    return kDiceThrown[0][c] + std::to_string(first) + kDiceThrown[1][c] + std::to_string(second);
+}
+
+std::string standsOn(int languageIndex, const std::string& playerName, const std::string& fieldName) {
+    return trimBlanks(playerName) + kStandsOn[column(languageIndex)] + trimBlanks(fieldName);
 }
 
 std::string windowTitle() {

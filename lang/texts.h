@@ -91,6 +91,36 @@ enum class Txt {
     PageGameEnded, // what the page says
     PagePlayAgain, // its button that starts the game again
 
+    // What a screen reader is told of the window beyond its captions (ui/accessible.h): names
+    // of controls that show no text of their own,
+    NameMinimise, // the title strip's two buttons
+    NameClose,
+    NameSetup,       // the setup panel
+    NamePlayerCount, // the frame of the player-count options
+    NamePlayerBox,   // a name box, followed by the player's number
+    NameSetupToken,  // the token beside a name box, followed by the player's number
+    NameLanguage,    // the language list
+    NameMessages,    // the message bar
+    NameAgreedPrice, // the amount box of the player's menu
+    NameFieldInfo,   // an owner mark and an information panel, followed by the field's name
+
+    // the names the board's labels give the fields that cannot be owned,
+    FieldGo,
+    FieldPossible, // the card fields of deck B
+    FieldPropertyTax,
+    FieldLuck, // the card fields of deck A
+    FieldJail,
+    FieldParking,
+    FieldGoToJail,
+    FieldLuxuryTax,
+
+    // and the words of a field's, a player's and a token's state, each followed by its value.
+    TellPrice,
+    TellTax,
+    TellOwner,
+    TellMortgaged, // alone
+    TellJailTurns, // the jail turns left, on a player panel
+
     // Texts that no language changes: the same in both columns
     TitleBy, // the title, followed by the author's name (windowTitle)
     Author,
@@ -115,12 +145,22 @@ const std::string& cardText(char deck, int card, int languageIndex);
 // be owned and for numbers outside 1..40.
 const std::string& fieldName(int field, int languageIndex);
 
+// The name the board's label gives a field that cannot be owned (the start, the jail, a card
+// field, a tax, ...); empty for the ownable fields and for numbers outside 1..40.
+const std::string& fieldLabel(int field, int languageIndex);
+
 // Composed messages. Amounts and counts are written as number texts; a name is used with the
 // blanks at both ends dropped, as the panel name begins with a blank.
 std::string countryRent(int languageIndex, long long amount, const std::string& ownerName);
 std::string transportRent(int languageIndex, const std::string& ownerName, long long amount, int count);
 std::string utilityRent(int languageIndex, long long amount, const std::string& ownerName);
 std::string mustLeaveJail(int languageIndex, const std::string& playerName);
+
+// What a screen reader is told as it happens: whose turn it is, the dice just thrown (faces 1..6)
+// and where a player's token stopped. A name is used with its blanks dropped.
+std::string turnOf(int languageIndex, const std::string& playerName);
+std::string diceThrown(int languageIndex, int first, int second);
+std::string standsOn(int languageIndex, const std::string& playerName, const std::string& fieldName);
 
 // The window's title and the title strip's text: "Vendaria ZUR v", the version, "  by " and the
 // author.

@@ -25,13 +25,17 @@ enum class Role : std::uint8_t {
     RadioButton, // one of a container's exclusive choices
     CheckBox,
     TextBox,
-    List, // a drop-down list
-    Field // a field of the board: its click area, or where it is painted
+    List,  // a drop-down list
+    Field, // a field of the board: its click area, or where it is painted
+    Link   // opens a page in the browser
 };
 
 struct Node {
-    const Control* control = nullptr; // none for a node the game adds (a field with no control)
-    int field = 0;                    // 1..40 for a field of the board
+    // None for a node the game adds where no control stands (a field with no control). A node the
+    // game adds for a part of a control (the player panel's picture button) names that control,
+    // the container it is added to: pressing the node presses the control.
+    const Control* control = nullptr;
+    int field = 0; // 1..40 for a field of the board
     Role role = Role::None;
     std::string name;
     std::string value;       // a text box's text, a list's entry, what a panel or a field holds

@@ -10,6 +10,8 @@
 
 #include <iterator>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace vz::layout {
 
@@ -90,5 +92,39 @@ constexpr bool fieldControlsFitTheKinds() {
     return row == static_cast<int>(std::size(kFieldControls));
 }
 static_assert(fieldControlsFitTheKinds(), "one row of controls for each ownable field, in board order");
+
+// The lines between the fields, and the inner edges of the ring, in the window's pixels: field i
+// of a side (counted from the corner where the side starts, clockwise) lies between kFieldGrid[i]
+// and kFieldGrid[i + 1]. The ring runs from the first pixel to the last of the window's 703, the
+// corners outside the first and the last line. The artwork is drawn on these lines.
+inline constexpr int kFieldGrid[10] = {75, 137, 198, 259, 320, 381, 442, 503, 564, 627};
+inline constexpr int kBoardEnd = 703;
+
+// Where field f lies on the window, its whole square (twips): the corners 1, 11, 21 and 31 at the
+// top left, top right, bottom right and bottom left, the top row left to right from field 2, the
+// right column downwards, the bottom row right to left and the left column upwards.
+constexpr Place fieldCell(int f) {
+    constexpr int outer = 1, inner = kFieldGrid[0], far = kFieldGrid[9];
+    constexpr int px = 15; // twips to the pixel
+    // The run along a side, and across it: the start row or column of the side.
+    auto along = [](int i) { return std::pair{kFieldGrid[i], kFieldGrid[i + 1]}; };
+    int x0 = outer, x1 = inner, y0 = outer, y1 = inner;
+    const int side = (f - 1) / 10, i = (f - 1) % 10; // i 0: the corner that starts the side
+    if (i == 0) {
+        if (side == 1 || side == 2) x0 = far, x1 = kBoardEnd;
+        if (side == 2 || side == 3) y0 = far, y1 = kBoardEnd;
+    } else if (side == 0) {
+        std::tie(x0, x1) = along(i - 1);
+    } else if (side == 1) {
+        x0 = far, x1 = kBoardEnd;
+        std::tie(y0, y1) = along(i - 1);
+    } else if (side == 2) {
+        std::tie(x0, x1) = along(9 - i);
+        y0 = far, y1 = kBoardEnd;
+    } else {
+        std::tie(y0, y1) = along(9 - i);
+    }
+    return {x0 * px, y0 * px, (x1 - x0) * px, (y1 - y0) * px};
+}
 
 } // namespace vz::layout

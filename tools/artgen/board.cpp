@@ -157,11 +157,11 @@ QRect twipsRect(const layout::Place& t, int scale) {
     return QRect(l, top, r - l, b - top);
 }
 
-// Lines between the fields, and the inner edges of the ring, in window pixels. Field i of a side
-// (counted from the corner at the start of the side, clockwise on the top row) lies between
-// kGrid[i] and kGrid[i + 1].
-const int kGrid[10] = {75, 137, 198, 259, 320, 381, 442, 503, 564, 627};
-const int kWindow = 703;
+// Lines between the fields, and the inner edges of the ring, in window pixels (the window's
+// layout has them). Field i of a side (counted from the corner at the start of the side, clockwise
+// on the top row) lies between kGrid[i] and kGrid[i + 1].
+constexpr const auto& kGrid = layout::kFieldGrid;
+const int kWindow = layout::kBoardEnd;
 
 enum class Side { Top, Right, Bottom, Left };
 
