@@ -162,6 +162,9 @@ void Mirror::dispatchPending() {
         case KeyPressed:
             key(controlOf(e[0]), static_cast<int>(e[1]));
             break;
+        case LayerDue:
+            if (layerDirty_) syncLayer();
+            break;
         case TextEdited: {
             char* text = vzm_event_text();
             form_.typeText(*c, text ? text : "");

@@ -56,6 +56,8 @@ const char* ariaRole(const Node& n) {
         return "combobox";
     case Role::Field:
         return n.pressable ? "button" : "img";
+    case Role::Link:
+        return "link";
     }
     return "";
 }
@@ -107,7 +109,8 @@ void field(std::string& out, const char* name, double v) {
 }
 
 // A node and its children. Each node has a key the layer keeps its element by: its control's
-// number, a field's number, or its place among its container's nodes after the container's key.
+// number, a field's number, or, for a part of its container's control or a node no control
+// stands for, its place among its container's nodes after the container's key.
 template <class IdOf>
 void write(const Node& n, std::string_view key, int control, const IdOf& idOf, std::string& out) {
     out += "{\"k\":\"";
@@ -140,20 +143,21 @@ void write(const Node& n, std::string_view key, int control, const IdOf& idOf, s
         const Node& child = n.children[i];
         if (i) out += ',';
         const int id = child.control ? idOf(*child.control) : -1;
-        char own[80];
-        const std::size_t room = sizeof own - 1;
-        char* end = own;
-        if (id >= 0) {
-            end = std::to_chars(own, own + room, id).ptr;
+        const bool own = id >= 0 && id != control;
+        char childKey[80];
+        const std::size_t room = sizeof childKey - 1;
+        char* end = childKey;
+        if (own) {
+            end = std::to_chars(childKey, childKey + room, id).ptr;
         } else if (child.field) {
-            end = std::copy_n("field", 5, own);
-            end = std::to_chars(end, own + room, child.field).ptr;
+            end = std::copy_n("field", 5, childKey);
+            end = std::to_chars(end, childKey + room, child.field).ptr;
         } else if (key.size() + 8 < room) {
-            end = std::copy(key.begin(), key.end(), own);
+            end = std::copy(key.begin(), key.end(), childKey);
             *end++ = '.';
-            end = std::to_chars(end, own + room, i).ptr;
+            end = std::to_chars(end, childKey + room, i).ptr;
         }
-        write(child, std::string_view(own, static_cast<std::size_t>(end - own)), id, idOf, out);
+        write(child, std::string_view(childKey, static_cast<std::size_t>(end - childKey)), id, idOf, out);
     }
     out += "]}";
 }

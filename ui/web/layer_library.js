@@ -15,6 +15,8 @@ mergeInto(LibraryManager.library, {
     byControl: {},  // a control's number to its element of the layer
     seen: {},       // the keys of the nodes met in this sync
     saidFresh: true,
+    due: 0,         // the timer that brings the layer in step
+    synced: -1e9,   // when it last was
     start: function() {
       VZLayer.started = true;
       var layer = document.getElementById('vz-layer');
@@ -80,6 +82,7 @@ mergeInto(LibraryManager.library, {
       if (value === null) el.removeAttribute(name);
       else el.setAttribute(name, value);
     },
+    acts: {button: true, radio: true, checkbox: true, link: true},
     isInput: function(node) {
       return node.r === 'textbox' || node.r === 'combobox';
     },
@@ -88,10 +91,10 @@ mergeInto(LibraryManager.library, {
       if (!el) {
         if (VZLayer.isInput(node)) return null;
         el = document.createElement('div');
-        if (node.r !== 'text') el.setAttribute('role', node.r);
       }
       VZLayer.byKey[node.k] = el;
-      if (node.i >= 0) VZLayer.byControl[node.i] = el;
+      // The element the keyboard's focus goes to for its control.
+      if (node.f && node.i >= 0) VZLayer.byControl[node.i] = el;
       return el;
     },
     // A node's element brought in step with it, then its children, in the table's order.
@@ -114,13 +117,15 @@ mergeInto(LibraryManager.library, {
       if (style.width !== node.w + 'px') style.width = node.w + 'px';
       if (style.height !== node.h + 'px') style.height = node.h + 'px';
       if (el.hidden !== !node.s) el.hidden = !node.s;
+      set(el, 'role', node.r === 'text' ? null : node.r);
       if (node.r === 'text') {
         if (el.textContent !== node.n) el.textContent = node.n;
       } else {
         set(el, 'aria-label', node.n || null);
       }
       set(el, 'aria-description', node.d || null);
-      set(el, 'aria-disabled', node.e ? null : 'true');
+      // Only what a player acts on is told as unusable; a panel or a picture is read alike.
+      set(el, 'aria-disabled', node.e || !VZLayer.acts[node.r] ? null : 'true');
       set(el, 'aria-checked', node.r === 'radio' || node.r === 'checkbox' ? (node.c ? 'true' : 'false') : null);
       set(el, 'tabindex', node.f && node.s && node.e ? '0' : null);
       VZLayer.children(el, node);
@@ -138,6 +143,7 @@ mergeInto(LibraryManager.library, {
     },
     sync: function(tree) {
       if (!VZLayer.started) VZLayer.start();
+      VZLayer.synced = performance.now();
       var layer = document.getElementById('vz-layer');
       // The canvas is the window's picture, named by the window's title (the page's title, which
       // the game sets as the window's, where the table names the window no other way).
@@ -161,6 +167,18 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The window changed: the layer follows at once after a quiet while, and four times a second
+  // while the window keeps changing (a token walking), which is often enough for a listener and
+  // spares the game the work at every step.
+  vzm_layer_due__deps: ['$VZLayer'],
+  vzm_layer_due: function() {
+    if (VZLayer.due) return;
+    var wait = Math.max(0, VZLayer.synced + 250 - performance.now());
+    VZLayer.due = setTimeout(function() {
+      VZLayer.due = 0;
+      VZMirror.push([VZMirror.n.events.layerDue]);
+    }, wait);
+  },
   vzm_layer__deps: ['$VZLayer'],
   vzm_layer: function(treePtr) {
     VZLayer.sync(JSON.parse(UTF8ToString(treePtr)));

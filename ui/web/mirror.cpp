@@ -20,6 +20,7 @@ void vzm_input(int id, int isList, double x, double y, double w, double h, int v
 void vzm_input_text(int id, const char* text);
 void vzm_list_items(int id, const char* items);
 void vzm_list_index(int id, int index);
+void vzm_layer_due();
 }
 
 namespace vz::web {
@@ -48,6 +49,7 @@ Mirror::Mirror(Form& form) : form_(form) {
         if (c->kind() == Kind::Timer) syncTimer(*c);
     }
     invalidate(pointer::windowPlace(form_.root()));
+    vzm_layer_due();
     g_mirror = this;
 }
 
@@ -83,9 +85,8 @@ void Mirror::invalidate(const Control& c) {
 
 void Mirror::propertyChanged(Control& c, Prop p) {
     if (!layerDirty_) {
-        // The layer follows at the next paint, which a change on a hidden control would not ask.
         layerDirty_ = true;
-        vzm_request_paint();
+        vzm_layer_due();
     }
     if (c.kind() == Kind::Timer) {
         syncTimer(c);
@@ -135,7 +136,6 @@ void Mirror::syncAllDom() {
 
 void Mirror::paint() {
     paintAsked_ = false;
-    if (layerDirty_) syncLayer();
     const Rect window = pointer::windowPlace(form_.root());
     const double ratio = vzm_ratio();
     if (ratio != ratio_) {

@@ -87,7 +87,7 @@ class Mirror : public FormObserver {
     Rect tipPlace_;
     Control* focus_ = nullptr; // the control with the keyboard's focus on the page
     bool focusShown_ = false;  // its focus mark drawn: the focus came by the keyboard
-    bool layerDirty_ = true;   // the model changed since the layer was last brought in step
+    bool layerDirty_ = true;   // the window changed since the layer was last brought in step
     std::string language_;     // the page's language as last set
 };
 

@@ -33,7 +33,8 @@ std::string numbersForThePage(const Form& form) {
            ",\"tick\":" + std::to_string(Tick) + ",\"toolTipDue\":" + std::to_string(ToolTipDue) +
            ",\"ratioChanged\":" + std::to_string(RatioChanged) +
            ",\"focusLost\":" + std::to_string(FocusLost) + ",\"pressed\":" + std::to_string(Pressed) +
-           ",\"keyPressed\":" + std::to_string(KeyPressed) + "}";
+           ",\"keyPressed\":" + std::to_string(KeyPressed) + ",\"layerDue\":" + std::to_string(LayerDue) +
+           "}";
     out += ",\"keys\":{\"tab\":" + std::to_string(KeyTab) + ",\"backTab\":" + std::to_string(KeyBackTab) +
            ",\"space\":" + std::to_string(KeySpace) + ",\"left\":" + std::to_string(KeyLeft) +
            ",\"right\":" + std::to_string(KeyRight) + ",\"up\":" + std::to_string(KeyUp) +

@@ -25,6 +25,7 @@ enum PageEvent {
     FocusLost = 11,  // the control's number
     Pressed = 12,    // the control's number: assistive technology pressed its node
     KeyPressed = 13, // the focused control's number (-1 none), the key (PageKey)
+    LayerDue = 14,   // the screen reader's layer is to be brought in step with the window
 };
 
 // The keys the page hands the game, on the focused control: Tab and Shift+Tab anywhere in the
