@@ -81,13 +81,53 @@ double centredTextTop(double boxHeight, int pixels) {
     return std::floor((boxHeight - fontHeight) / 2);
 }
 
+// The desktop's style marks the keyboard's focus in its highlight colour: the edge of an option
+// button's or a check box's mark and of a list's box, and a tinted box around an option button's or
+// the check box's caption: a line of the highlight's dark shade over a faint wash that deepens
+// downwards, both see-through over the control's back colour.
+const Color kFocusEdge{38, 112, 158};
+const Color kFocusLine{32, 93, 132};
+const Color kFocusWashTop{61, 179, 253};
+
+// `c` over `back`, covering the share `alpha` of it.
+Color over(Color back, Color c, double alpha) {
+    const auto mix = [alpha](std::uint8_t b, std::uint8_t v) {
+        return static_cast<std::uint8_t>(std::lround(b + (v - b) * alpha));
+    };
+    return {mix(back.r, c.r), mix(back.g, c.g), mix(back.b, c.b)};
+}
+
+// The focus box around a caption (logical pixels), a logical pixel's line with its corner pixels
+// fainter, so that it looks rounded, and the wash row by row in device pixels.
+void paintFocusBox(const Painter& p, const Rect& box, Color back) {
+    const Rect d = p.device(box);
+    const int line = p.lineWidth();
+    if (d.w <= 2 * line || d.h <= 2 * line) return;
+    Surface& s = p.surface();
+    const Color edge = over(back, kFocusLine, 0.34);
+    const Color top = over(back, kFocusWashTop, 30.0 / 255), bottom = over(back, kFocusEdge, 30.0 / 255);
+    const int rows = static_cast<int>(d.h) - 2 * line;
+    for (int i = 0; i < rows; ++i) {
+        const double t = rows > 1 ? static_cast<double>(i) / (rows - 1) : 0;
+        s.fill({d.x + line, d.y + line + i, d.w - 2 * line, 1}, over(top, bottom, t));
+    }
+    s.fill({d.x + line, d.y, d.w - 2 * line, static_cast<double>(line)}, edge);
+    s.fill({d.x + line, d.y + d.h - line, d.w - 2 * line, static_cast<double>(line)}, edge);
+    s.fill({d.x, d.y + line, static_cast<double>(line), d.h - 2 * line}, edge);
+    s.fill({d.x + d.w - line, d.y + line, static_cast<double>(line), d.h - 2 * line}, edge);
+    const Color corner = over(back, edge, 0.25);
+    for (double x : {d.x, d.x + d.w - line})
+        for (double y : {d.y, d.y + d.h - line})
+            s.fill({x, y, static_cast<double>(line), static_cast<double>(line)}, corner);
+}
+
 // The round or square mark of an option button or a check box, and its caption beside it, in the
 // look of the desktop's widgets (the page draws them; the desktop leaves them to Qt's style).
-void paintChoice(const Control& c, const Painter& p) {
+void paintChoice(const Control& c, const Painter& p, bool focused) {
     const bool usable = c.usable();
     const double size = 14;
     const double top = std::floor((p.height() - size) / 2);
-    const Color edge = usable ? Color{138, 138, 138} : Color{180, 180, 180};
+    const Color edge = focused ? kFocusEdge : usable ? Color{138, 138, 138} : Color{180, 180, 180};
     const Color face = usable ? kWhite : Color{236, 236, 236};
     if (c.kind() == Kind::OptionButton) {
         const Rect mark{0.5, top + 0.5, size - 1, size - 1};
@@ -101,7 +141,7 @@ void paintChoice(const Control& c, const Painter& p) {
         const Rect box = p.device({0, top, size, size});
         p.surface().fill(box, face);
         if (usable) p.fill({1, top + 1, size - 2, 1}, Color{240, 240, 240});
-        p.frame(box, usable ? Color{151, 151, 151} : edge);
+        p.frame(box, focused ? kFocusEdge : usable ? Color{151, 151, 151} : edge);
         if (c.value()) {
             const Color tick = usable ? Color{48, 48, 48} : Color{150, 150, 150};
             const Point mark[] = {{3, top + 7}, {5.5, top + 9.5}, {10, top + 4}};
@@ -110,14 +150,22 @@ void paintChoice(const Control& c, const Painter& p) {
     }
     const int pixels = drawing::fontPixels(c.font().points);
     const double lineHeight = drawing::lineMetrics(pixels).lineHeight;
-    const Rect text{20, centredTextTop(p.height(), pixels), p.width() - 20, lineHeight};
+    const double textTop = centredTextTop(p.height(), pixels);
+    // The focus box holds the caption's line, three pixels to either side of its advance.
+    if (focused) {
+        const double height = drawing::lineMetrics(pixels).ascent + std::ceil(pixels * 423.0 / 2048.0) + 1;
+        paintFocusBox(p, {17, textTop, std::round(p.textWidth(c.caption(), c.font())) + 6, height},
+                      c.backColor());
+    }
+    const Rect text{20, textTop, p.width() - 20, lineHeight};
     p.text(text, c.caption(), c.font(), usable ? c.foreColor() : kDisabledText);
 }
 
 // The drop-down list as it stands closed (the page's own list opens over it).
-void paintList(const Control& c, const Painter& p) {
+void paintList(const Control& c, const Painter& p, bool focused) {
     p.surface().roundedRect(p.rect().adjusted(0.5, 0.5, -0.5, -0.5), 2,
-                            c.usable() ? Color{250, 250, 250} : Color{236, 236, 236}, Color{168, 168, 168});
+                            c.usable() ? Color{250, 250, 250} : Color{236, 236, 236},
+                            focused ? kFocusEdge : Color{168, 168, 168});
     const int selected = c.listIndex();
     if (selected >= 0 && selected < static_cast<int>(c.items().size())) {
         const int pixels = drawing::fontPixels(c.font().points);
@@ -137,7 +185,7 @@ Rect placeOf(const Control& c) {
     return drawing::pixelsOf(c.left(), c.top(), c.width(), c.height());
 }
 
-void paintControl(const Control& c, const Painter& p) {
+void paintControl(const Control& c, const Painter& p, bool focused) {
     if (auto paint = kindHooks(c.kind()).paint) return paint(c, p);
     switch (c.kind()) {
     case Kind::Image:
@@ -155,10 +203,10 @@ void paintControl(const Control& c, const Painter& p) {
         break;
     case Kind::OptionButton:
     case Kind::CheckBox:
-        paintChoice(c, p);
+        paintChoice(c, p, focused);
         break;
     case Kind::ComboBox:
-        paintList(c, p);
+        paintList(c, p, focused);
         break;
     default:
         break; // the text boxes are the mirrors' own inputs; timers and the form are not seen

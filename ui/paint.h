@@ -16,8 +16,10 @@ namespace vz {
 // rounded on its own.
 Rect placeOf(const Control& c);
 
-// The control's look, whatever its kind (nothing for a timer or the form).
-void paintControl(const Control& c, const Painter& p);
+// The control's look, whatever its kind (nothing for a timer or the form). `focused`: the keyboard's
+// focus is on it and shown, which the page's option buttons, check box and list show as the
+// desktop's style does (the desktop's own widgets show theirs).
+void paintControl(const Control& c, const Painter& p, bool focused = false);
 
 // The board surface beneath the window's controls: the window's colour and what the window's
 // record says was painted on it, where that meets `dirty` (logical pixels); and the same with the

@@ -16,6 +16,8 @@ struct Page {
     Page() {
         services.pump.dispatch = [this] { mirror.dispatchPending(); };
         services.pump.paint = [this] { mirror.paint(); };
+        // The page speaks the game's language: "en", or "hr" for Croatian.
+        mirror.language = [this] { return std::string(model.game.LanguageIndex() == 1 ? "hr" : "en"); };
         services.process.farewell = [this] {
             const int li = model.game.LanguageIndex();
             return vz::web::WebProcess::Farewell{vz::lang::text(vz::lang::Txt::PageGameEnded, li),

@@ -11,10 +11,12 @@
 # against the site's own copy of it. --list prints every case, one a line, for CTest. Without a
 # Chromium every case fails; scripts/test installs it.
 import base64
+import collections
 import io
 import json
 import os
 import sys
+import time
 import unittest
 import wave
 
@@ -924,9 +926,275 @@ class PhonePage(PageCase):
         self.until("Ime_ID", "c.shown", index=3)
 
 
+# Notes, from the page's first script on, every line the live region is given to speak.
+SAID = r"""
+window.vzSaid = [];
+document.addEventListener('DOMContentLoaded', () => {
+  new MutationObserver((records) => {
+    for (const r of records)
+      for (const n of r.addedNodes) vzSaid.push(n.textContent);
+  }).observe(document.getElementById('vz-said'), {childList: true});
+});
+"""
+
+# The browser's role of each ARIA role the page's layer gives a node of the screen reader's table.
+AX_ROLE = {"group": "group", "img": "image", "text": "StaticText", "button": "button", "link": "link",
+           "radio": "radio", "checkbox": "checkbox", "textbox": "textbox", "combobox": "combobox"}
+# What a player acts on: nothing such may stand in the browser's tree without a node of the table.
+WIDGETS = {"button", "link", "radio", "checkbox", "textbox", "combobox"}
+
+
+def said(text):
+    """A name as a screen reader says it: its runs of blanks as one."""
+    return " ".join(text.split())
+
+
+class ScreenReaderPage(PageCase):
+    """The page as a player meets it without a mouse or without a screen: the browser's own
+    accessibility tree (the DevTools protocol's, as screen readers are given it) against the
+    game's screen reader table (Module.vzAccessible), the live region, the page's language, the
+    keyboard, and the focus mark on the canvas."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.b.before_load(SAID)
+        cls.b.call("Accessibility.enable")
+
+    # ---- what a screen reader is told ----
+
+    def ax(self):
+        """The browser's tree: every node it does not ignore, as (role, name, description,
+        checked, disabled), checked and disabled only where a player acts."""
+        out = []
+        for n in self.b.call("Accessibility.getFullAXTree")["nodes"]:
+            if n.get("ignored"):
+                continue
+            role = n["role"]["value"]
+            props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            checked = props.get("checked") == "true" if role in ("radio", "checkbox") else None
+            disabled = bool(props.get("disabled")) if role in WIDGETS else None
+            out.append((role, said(n.get("name", {}).get("value", "")),
+                        said(n.get("description", {}).get("value", "")), checked, disabled))
+        return out
+
+    def table(self):
+        """The game's table as the tree should tell it: each node the window shows, in the same
+        form as ax()."""
+        out = []
+
+        def walk(node):
+            for n in node["ch"]:
+                if not n["s"]:
+                    continue
+                role = AX_ROLE[n["r"]]
+                if role == "StaticText" and not said(n["n"]):
+                    continue  # an empty line (the message line between messages) reads as nothing
+                checked = bool(n["c"]) if role in ("radio", "checkbox") else None
+                disabled = (not n["e"]) if role in WIDGETS else None
+                out.append((role, said(n["n"]), said(n["d"]), checked, disabled))
+                walk(n)
+
+        walk(self.b.js("Module.vzAccessible()"))
+        return out
+
+    def assert_told_as_the_table(self):
+        """The tree tells every node of the table, and no control a player could act on that
+        the table does not have (a hidden one, or one without a name)."""
+        deadline = time.monotonic() + 5
+        while True:
+            table, ax = collections.Counter(self.table()), collections.Counter(self.ax())
+            missing = table - ax
+            extra = collections.Counter({k: v for k, v in (ax - table).items() if k[0] in WIDGETS})
+            if not missing and not extra or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        self.assertEqual({}, dict(missing), "told by the table, not by the page")
+        self.assertEqual({}, dict(extra), "on the page, not in the table")
+        self.assertEqual([], [n for n in ax if n[0] in WIDGETS and not n[1]], "a control without a name")
+        return ax
+
+    def told(self, node, timeout=5):
+        """Waits until the tree tells a node (the layer follows the window within a moment)."""
+        deadline = time.monotonic() + timeout
+        while node not in self.ax():
+            if time.monotonic() > deadline:
+                self.fail("the tree never told %s" % (node,))
+            time.sleep(0.1)
+
+    def press(self, role, name):
+        """Presses a node as assistive technology does: its element's action."""
+        for n in self.b.call("Accessibility.getFullAXTree")["nodes"]:
+            if not n.get("ignored") and n["role"]["value"] == role and said(n.get("name", {}).get("value", "")) == name:
+                node = self.b.call("DOM.resolveNode", backendNodeId=n["backendDOMNodeId"])["object"]
+                self.b.call("Runtime.callFunctionOn", objectId=node["objectId"],
+                            functionDeclaration="function() { this.click(); }")
+                return
+        self.fail("no %s %r in the tree" % (role, name))
+
+    def test_the_tree_tells_the_table_at_setup_in_play_and_after_a_roll(self):
+        ax = self.assert_told_as_the_table()
+        for node in (("image", "Vendaria ZUR v5.26 by the Vendaria ZUR team", "", None, None),
+                     ("group", "Game setup", "", None, None),
+                     ("radio", "2 players", "", True, False), ("radio", "3 players", "", False, False),
+                     ("textbox", "Name of player 1", "", None, False), ("combobox", "Language", "", None, False),
+                     ("checkbox", "Classic rules", "", False, False), ("button", "OK", "", None, False)):
+            self.assertIn(node, ax)
+        self.assertEqual("en", self.b.js("document.documentElement.lang"))
+        # Pressed as a screen reader presses: the game starts, the setup panel's controls go.
+        self.press("button", "OK")
+        self.until("Baci_kocke", "c.shown && c.usable")
+        ax = self.assert_told_as_the_table()
+        self.assertNotIn(("radio", "2 players", "", True, False), ax)
+        for node in (("button", "Roll the dices", "", None, False), ("group", "Player 1", "Total capital 3500", None, None),
+                     ("group", "Player 1's turn", "", None, None), ("StaticText", "Roll the dices to start a game!", "", None, None)):
+            self.assertIn(node, ax)
+        self.b.js("vzSaid.length = 0")
+        self.press("button", "Roll the dices")
+        self.until("Picture2", "c.own.Prva_kockaa !== 'None'")
+        self.until("Timer1", "c.interval === 0 && Module.vzControl('Picture2', -1).usable")
+        dice = self.control("Picture2")["own"]
+        faces = [int(dice[d].split("(")[1].rstrip(")")) for d in ("Prva_kockaa", "Druga_kockaa")]
+        ax = self.assert_told_as_the_table()
+        self.assertIn(("group", "Player 1's turn", "Dice %d and %d" % tuple(faces), None, None), ax)
+        # Spoken through the live region: the dice, then where the token stopped, as the token's
+        # node tells it; the region holds what was said last, and the tree reads it.
+        token = [n for n in ax if n[0] == "image" and n[1] == "Token of player 1"][0]
+        self.assertTrue(token[2].startswith("Player 1: "), token)
+        stands = "Player 1 stands on " + token[2][len("Player 1: "):]
+        spoken = self.wait("vzSaid.length > 1 && vzSaid")
+        self.assertIn(stands, spoken[spoken.index("Dice %d and %d" % tuple(faces)) + 1:])
+        self.assertEqual(spoken[-1], self.b.js("document.getElementById('vz-said').lastChild.textContent"))
+        self.assertIn(("StaticText", stands, "", None, None), ax)
+
+    def test_croatian_names_and_the_pages_language(self):
+        self.choose_language(1)
+        self.wait("document.documentElement.lang === 'hr'")
+        ax = self.assert_told_as_the_table()
+        for node in (("group", "Postavke igre", "", None, None), ("radio", "2 igrača", "", True, False),
+                     ("textbox", "Ime igrača 1", "", None, False), ("combobox", "Jezik", "", None, False),
+                     ("checkbox", "Klasična pravila", "", False, False)):
+            self.assertIn(node, ax)
+        # A page opened in Croatian says so from the start; back in English, it says that.
+        self.reload()
+        self.wait("document.documentElement.lang === 'hr'")
+        self.choose_language(0)
+        self.wait("document.documentElement.lang === 'en'")
+        self.assertIn(("textbox", "Name of player 1", "", None, False), self.assert_told_as_the_table())
+
+    # ---- the keyboard ----
+
+    def tab(self, back=False):
+        self.key("Tab", "Tab", 9, modifiers=8 if back else 0)
+
+    def focused(self):
+        """The name of what has the keyboard's focus, as the browser's tree tells it; None when
+        nothing of the page has it."""
+        found = self.b.call("Runtime.evaluate", expression="document.activeElement === document.body ? null"
+                            " : document.activeElement")["result"]
+        if "objectId" not in found:
+            return None
+        node = self.b.call("Accessibility.getPartialAXTree", objectId=found["objectId"], fetchRelatives=False)
+        return said(node["nodes"][0].get("name", {}).get("value", ""))
+
+    def space(self):
+        self.b.call("Input.dispatchKeyEvent", type="keyDown", key=" ", code="Space", windowsVirtualKeyCode=32, text=" ")
+        self.b.call("Input.dispatchKeyEvent", type="keyUp", key=" ", code="Space", windowsVirtualKeyCode=32)
+
+    def test_tab_goes_round_the_window_and_space_chooses(self):
+        order = ["2 players", "3 players", "4 players", "Name of player 1", "Name of player 2", "Language",
+                 "Classic rules"]
+        went = []
+        for _ in range(len(order) + 1):
+            self.tab()
+            went.append(self.focused())
+        self.assertEqual(order + order[:1], went, "Tab round the window")
+        self.tab(back=True)
+        self.assertEqual("Classic rules", self.focused())
+        # Space ticks the check box; the arrows move on along the same order, back with Up.
+        self.space()
+        self.until("pravila", "c.value")
+        self.told(("checkbox", "Classic rules", "", True, False))
+        self.key("ArrowDown", "ArrowDown", 40)
+        self.assertEqual("2 players", self.focused())
+        self.key("ArrowDown", "ArrowDown", 40)
+        self.key("ArrowDown", "ArrowDown", 40)
+        self.key("ArrowUp", "ArrowUp", 38)
+        self.assertEqual("3 players", self.focused())
+        # Space chooses four players: their name boxes join the round.
+        self.key("ArrowDown", "ArrowDown", 40)
+        self.space()
+        self.until("Ime_ID", "c.shown", index=4)
+        went = []
+        for _ in range(4):
+            self.tab()
+            went.append(self.focused())
+        self.assertEqual(["Name of player 1", "Name of player 2", "Name of player 3", "Name of player 4"], went)
+        # A name box keeps its own keys: Space types a blank there.
+        self.select_all()
+        self.b.type_text("A B")
+        self.until("Ime_ID", "c.text === 'A B'", index=4)
+        # In play the setup panel is gone, and nothing else takes the keyboard: the skinned
+        # buttons and the board are left to the pointer.
+        self.click("Pocetak")
+        self.until("Baci_kocke", "c.shown && c.usable")
+        self.tab()
+        self.assertIsNone(self.focused())
+
+    # ---- the focus on the canvas ----
+
+    def pixel(self, x, y):
+        return self.b.js("Array.from(document.getElementById('vendaria').getContext('2d')"
+                         ".getImageData(%d, %d, 1, 1).data.slice(0, 3))" % (x, y))
+
+    def painted(self):
+        self.b.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+
+    def assert_near(self, want, have, levels, what):
+        self.assertLessEqual(max(abs(a - b) for a, b in zip(want, have)), levels, "%s: %s, not %s" % (what, have, want))
+
+    def test_the_focus_is_drawn_as_the_desktop_draws_it(self):
+        option, lst = self.control("Odabir", 3), self.control("Combo1")
+        # The desktop's style, measured on its window: the focus box round the caption (its line,
+        # the wash at its top and bottom), the option mark's edge, the list's edge, each in the
+        # style's highlight; without the focus, the panel's silver and the plain grey edges.
+        left, top = option["x"] + 17, option["y"] + 1
+        places = {"box line": (left, top + 7), "wash at the top": (left + 1, top + 1),
+                  "wash at the bottom": (left + 1, top + 13), "mark's edge": (option["x"], option["y"] + 8)}
+        focused = {"box line": (137, 159, 173), "wash at the top": (176, 190, 198),
+                   "wash at the bottom": (174, 183, 188), "mark's edge": (56, 123, 165)}
+        list_edge = (lst["x"], lst["y"] + 10)
+        self.painted()
+        for what, (x, y) in places.items():
+            have = self.pixel(x, y)
+            if what == "mark's edge":
+                self.assertLessEqual(max(have) - min(have), 2, "the mark's edge is grey without the focus")
+            else:
+                self.assert_near((192, 192, 192), have, 0, what + " without the focus")
+        self.assert_near((168, 168, 168), self.pixel(*list_edge), 6, "the list's edge without the focus")
+        self.tab()
+        self.tab()
+        self.painted()
+        for what, (x, y) in places.items():
+            self.assert_near(focused[what], self.pixel(x, y), 6, what)
+        # The list shows it too; the option button no more.
+        for _ in range(4):
+            self.tab()
+        self.assertEqual("Language", self.focused())
+        self.painted()
+        self.assert_near((38, 112, 158), self.pixel(*list_edge), 6, "the list's edge")
+        self.assert_near((192, 192, 192), self.pixel(*places["box line"]), 0, "the box line after the focus left")
+        # A click leaves no focus mark, as on the desktop, where only the keyboard shows it.
+        self.click("Odabir", 3)
+        self.until("Odabir", "c.value", index=3)
+        self.painted()
+        self.assert_near((168, 168, 168), self.pixel(*list_edge), 6, "the list's edge after a click elsewhere")
+        self.assert_near((192, 192, 192), self.pixel(*places["box line"]), 0, "the box line after a click")
+
+
 def cases():
     loader = unittest.TestLoader()
-    for cls in (SiteFiles, GamePage, SmallPage, TouchPage, OfflinePage, BrowserWaysPage, PhonePage):
+    for cls in (SiteFiles, GamePage, SmallPage, TouchPage, OfflinePage, BrowserWaysPage, PhonePage, ScreenReaderPage):
         for name in loader.getTestCaseNames(cls):
             yield "%s.%s" % (cls.__name__, name)
 

@@ -1,9 +1,12 @@
 // events.cpp: the page's events as the model's events. The page queues them (mirror_library.js)
 // and the game takes them one at a time, as a desktop's event loop hands them over; the model
-// says which control a press goes to and which key a box takes.
+// says which control a press goes to, which key a box takes, where Tab goes and what Space and the
+// arrows do.
 #include "ui/web/mirror.h"
 
 #include "platform/twips.h"
+#include "ui/accessible.h"
+#include "ui/keyboard.h"
 #include "ui/pointer.h"
 #include "ui/web/canvas.h"
 #include "ui/web/page_numbers.h"
@@ -20,6 +23,7 @@ void vzm_request_paint();
 void vzm_tip_timer(int ms);
 void vzm_input_text(int id, const char* text);
 void vzm_list_index(int id, int index);
+void vzm_focus(int id);
 }
 
 namespace vz::web {
@@ -90,6 +94,41 @@ void Mirror::pointer(int type, double x, double y, int button) {
     }
 }
 
+// A key the page handed over on the focused control (none: the focus is elsewhere on the page).
+void Mirror::key(Control* focused, int key) {
+    if (key == KeyTab || key == KeyBackTab) {
+        focusOn(keyboard::nextInTabOrder(form_, focused, key == KeyTab));
+        return;
+    }
+    if (!focused) return;
+    const keyboard::Key k = key == KeySpace   ? keyboard::Key::Space
+                            : key == KeyLeft  ? keyboard::Key::Left
+                            : key == KeyRight ? keyboard::Key::Right
+                            : key == KeyUp    ? keyboard::Key::Up
+                                              : keyboard::Key::Down;
+    const keyboard::Action a = keyboard::onKey(*focused, k);
+    if (a == keyboard::Action::Click)
+        form_.click(*focused);
+    else if (a == keyboard::Action::FocusNext || a == keyboard::Action::FocusPrevious)
+        focusOn(keyboard::nextInTabOrder(form_, focused, a == keyboard::Action::FocusNext));
+}
+
+// The page's focus to a control's element: its input, or its element of the layer, which must
+// stand as the model does now for the browser to focus it.
+void Mirror::focusOn(const Control* c) {
+    if (!c) return;
+    if (layerDirty_) syncLayer();
+    vzm_focus(idOf(*c));
+}
+
+void Mirror::showFocus(Control* c, bool shown) {
+    if (c == focus_ && shown == focusShown_) return;
+    if (focus_) invalidate(*focus_);
+    focus_ = c;
+    focusShown_ = c && shown;
+    if (focus_) invalidate(*focus_);
+}
+
 bool Mirror::keyAllowed(int input, char32_t ch, bool replacesSelection) {
     Control* c = controlOf(input);
     if (!c) return false;
@@ -102,7 +141,8 @@ void Mirror::dispatchPending() {
     double e[6];
     while (const int type = vzm_next_event(e)) {
         Control* c = nullptr;
-        if (type == Focus || type == TextEdited || type == ListChosen || type == Tick) {
+        if (type == Focus || type == FocusLost || type == Pressed || type == TextEdited ||
+            type == ListChosen || type == Tick) {
             c = controlOf(e[0]);
             if (!c) continue;
         }
@@ -118,7 +158,22 @@ void Mirror::dispatchPending() {
             hideToolTip();
             break;
         case Focus:
-            form_.gotFocus(*c);
+            // The game hears the focus of the page's own inputs, as the desktop's text box tells
+            // it; the focus of an option button or the check box is the mirror's alone.
+            if (c->kind() == Kind::TextBox || c->kind() == Kind::ComboBox) form_.gotFocus(*c);
+            showFocus(c, e[1] != 0);
+            break;
+        case FocusLost:
+            if (c == focus_) showFocus(nullptr, false);
+            break;
+        case Pressed:
+            accessible::press(form_, *c);
+            break;
+        case KeyPressed:
+            key(controlOf(e[0]), static_cast<int>(e[1]));
+            break;
+        case LayerDue:
+            if (layerDirty_) syncLayer();
             break;
         case TextEdited: {
             char* text = vzm_event_text();

@@ -3,6 +3,7 @@
 #include "ui/web/mirror.h"
 
 #include "ui/pointer.h"
+#include "ui/web/json.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,28 +12,6 @@
 namespace vz::web {
 
 extern Mirror* g_mirror;
-
-namespace {
-
-std::string json(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char ch : s) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
-        } else if (ch < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    return out + "\"";
-}
-
-} // namespace
 
 std::string Mirror::describe(const std::string& name, int index) const {
     const Control* c = form_.find(name, index);
@@ -43,8 +22,8 @@ std::string Mirror::describe(const std::string& name, int index) const {
     out += ",\"width\":" + std::to_string(at.w) + ",\"height\":" + std::to_string(at.h);
     out += std::string(",\"shown\":") + (c->shownOnScreen() ? "true" : "false");
     out += std::string(",\"usable\":") + (c->usable() ? "true" : "false");
-    out += ",\"caption\":" + json(c->caption()) + ",\"text\":" + json(c->text());
-    out += ",\"toolTip\":" + json(c->toolTip()) + ",\"picture\":" + json(pictureText(c->picture()));
+    out += ",\"caption\":" + quoted(c->caption()) + ",\"text\":" + quoted(c->text());
+    out += ",\"toolTip\":" + quoted(c->toolTip()) + ",\"picture\":" + quoted(pictureText(c->picture()));
     out += ",\"value\":" + std::string(c->value() ? "true" : "false");
     out += ",\"listIndex\":" + std::to_string(c->listIndex());
     out += ",\"interval\":" + std::to_string(c->interval());
@@ -52,7 +31,7 @@ std::string Mirror::describe(const std::string& name, int index) const {
     for (const SavedKey& key : c->keys()) {
         if (key.prop < Prop::Own || !key.traceText) continue;
         if (own.size() > 1) own += ",";
-        own += json(key.name) + ":" + json(key.traceText(c->property(key.prop)));
+        own += quoted(key.name) + ":" + quoted(key.traceText(c->property(key.prop)));
     }
     out += ",\"own\":" + own + "}";
     return out + "}";

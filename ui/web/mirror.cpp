@@ -20,6 +20,7 @@ void vzm_input(int id, int isList, double x, double y, double w, double h, int v
 void vzm_input_text(int id, const char* text);
 void vzm_list_items(int id, const char* items);
 void vzm_list_index(int id, int index);
+void vzm_layer_due();
 }
 
 namespace vz::web {
@@ -48,6 +49,7 @@ Mirror::Mirror(Form& form) : form_(form) {
         if (c->kind() == Kind::Timer) syncTimer(*c);
     }
     invalidate(pointer::windowPlace(form_.root()));
+    vzm_layer_due();
     g_mirror = this;
 }
 
@@ -82,6 +84,10 @@ void Mirror::invalidate(const Control& c) {
 }
 
 void Mirror::propertyChanged(Control& c, Prop p) {
+    if (!layerDirty_) {
+        layerDirty_ = true;
+        vzm_layer_due();
+    }
     if (c.kind() == Kind::Timer) {
         syncTimer(c);
         return;
@@ -164,7 +170,7 @@ void Mirror::paintControl(const Control& c, const Rect& parentClip, const Rect& 
     if (!shown.intersects(dirty)) return;
     CanvasSurface surface(ratio_, at);
     surface.pushClip(shown.intersected(dirty).translated(-at.x, -at.y));
-    vz::paintControl(c, Painter(surface, at.size()));
+    vz::paintControl(c, Painter(surface, at.size()), &c == focus_ && focusShown_ && c.usable());
     surface.popClip();
     for (const Control* child : c.children())
         paintControl(*child, shown, dirty);

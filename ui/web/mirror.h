@@ -6,14 +6,22 @@
 // over the text boxes and the drop-down list, so that pasting, input methods and touch keyboards
 // work.
 //
-// Its parts: this file's painting and the page's inputs (mirror.cpp), the page's events
-// (events.cpp), tooltips (tooltip.cpp) and the account of each control that tests and tools read
-// from outside (inspect.cpp).
+// For a player who cannot see the canvas, it lays a layer of plain page elements with ARIA roles,
+// names and states over the window, one where each node of the screen reader's table stands
+// (ui/accessible.h), speaks what the game announces through a polite live region, and keeps the
+// page's language the game's. The keyboard reaches what it reaches on the desktop: Tab follows the
+// model's tab order, and the option buttons and the check box take the focus through their
+// elements of the layer, drawn with the desktop's focus mark.
+//
+// Its parts: this file's painting and the page's inputs (mirror.cpp), the page's events and keys
+// (events.cpp), tooltips (tooltip.cpp), the screen reader's layer (layer.cpp) and the account of
+// each control that tests and tools read from outside (inspect.cpp).
 #pragma once
 
 #include "ui/control.h"
 #include "ui/drawing.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -30,6 +38,10 @@ class Mirror : public FormObserver {
 
     void propertyChanged(Control& c, Prop p) override;
     void surfacePainted(const PaintOp& op) override;
+    void announced(const Control& about, const std::string& text) override;
+
+    // The game's language as the page names it ("en", "hr"), for the page's own language.
+    std::function<std::string()> language;
 
     // Hands every event the page has queued to the model, then asks for a paint.
     void dispatchPending();
@@ -41,6 +53,8 @@ class Mirror : public FormObserver {
     // outside: where it stands on the window, whether it is seen and usable, its texts and its
     // picture. "null" for a name the window lacks.
     std::string describe(const std::string& name, int index) const;
+    // The screen reader's table as the layer shows it, as JSON: a tree of nodes (layer.cpp).
+    std::string accessibleTree();
 
   private:
     void invalidate(const Rect& logical);
@@ -50,6 +64,10 @@ class Mirror : public FormObserver {
     void syncTimer(const Control& c);
     void syncAllDom();
     void pointer(int type, double x, double y, int button);
+    void key(Control* focused, int key);
+    void focusOn(const Control* c);
+    void showFocus(Control* c, bool shown);
+    void syncLayer();
     void showToolTipNow();
     void hideToolTip();
     void paintToolTip();
@@ -67,6 +85,10 @@ class Mirror : public FormObserver {
     double hoverX_ = -1, hoverY_ = -1;
     std::string tipText_;
     Rect tipPlace_;
+    Control* focus_ = nullptr; // the control with the keyboard's focus on the page
+    bool focusShown_ = false;  // its focus mark drawn: the focus came by the keyboard
+    bool layerDirty_ = true;   // the window changed since the layer was last brought in step
+    std::string language_;     // the page's language as last set
 };
 
 } // namespace vz::web

@@ -83,6 +83,16 @@ mergeInto(LibraryManager.library, {
     // window's own pixels whatever the page's scale, so that a drag that moved the window since
     // does not leave them stale. Module.vzPointer is the pointer's place on the page, likewise
     // in the window's pixels, of the event being handled (the window service's pointer).
+    // An input placed where its control stands on the window, from the element it lies in (the
+    // window, or its container's element of the screen reader's layer, layer_library.js).
+    place: function(el) {
+      var at = el.vzPlace, origin = (el.parentNode && el.parentNode.vzOrigin) || [0, 0];
+      if (!at) return;
+      el.style.left = (at[0] - origin[0]) + 'px';
+      el.style.top = (at[1] - origin[1]) + 'px';
+      el.style.width = at[2] + 'px';
+      el.style.height = at[3] + 'px';
+    },
     where: function(ev) {
       return [ev.clientX, ev.clientY];
     },
@@ -114,6 +124,13 @@ mergeInto(LibraryManager.library, {
         stringToUTF8(name, p, n);
         var d = Module['_vz_control'](p, index);
         _free(p);
+        var json = UTF8ToString(d);
+        _free(d);
+        return JSON.parse(json);
+      };
+      // The screen reader's table of the window as the layer shows it (layer.cpp).
+      Module.vzAccessible = function() {
+        var d = Module['_vz_accessible']();
         var json = UTF8ToString(d);
         _free(d);
         return JSON.parse(json);
@@ -285,14 +302,17 @@ mergeInto(LibraryManager.library, {
       } else {
         el.addEventListener('change', function() { VZMirror.push([VZMirror.n.events.listChosen, id, el.selectedIndex]); });
       }
-      el.addEventListener('focus', function() { VZMirror.push([VZMirror.n.events.focus, id]); });
+      // The page shows the focus the keyboard brought (the canvas draws the list's).
+      el.addEventListener('focus', function() {
+        VZMirror.push([VZMirror.n.events.focus, id, el.matches(':focus-visible') ? 1 : 0]);
+      });
+      el.addEventListener('blur', function() { VZMirror.push([VZMirror.n.events.focusLost, id]); });
+      el.vzId = id;
       document.getElementById('window').appendChild(el);
       VZMirror.inputs[id] = el;
     }
-    el.style.left = x + 'px';
-    el.style.top = y + 'px';
-    el.style.width = w + 'px';
-    el.style.height = h + 'px';
+    el.vzPlace = [x, y, w, h];
+    VZMirror.place(el);
     el.hidden = !visible;
     el.disabled = !enabled;
     el.classList.toggle('bold', !!bold);

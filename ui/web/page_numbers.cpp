@@ -32,7 +32,15 @@ std::string numbersForThePage(const Form& form) {
            ",\"textEdited\":" + std::to_string(TextEdited) + ",\"listChosen\":" + std::to_string(ListChosen) +
            ",\"tick\":" + std::to_string(Tick) + ",\"toolTipDue\":" + std::to_string(ToolTipDue) +
            ",\"ratioChanged\":" + std::to_string(RatioChanged) +
-           ",\"pointerCancel\":" + std::to_string(PointerCancel) + "}";
+           ",\"pointerCancel\":" + std::to_string(PointerCancel) +
+           ",\"focusLost\":"
+ + std::to_string(FocusLost) + ",\"pressed\":" + std::to_string(Pressed) +
+           ",\"keyPressed\":" + std::to_string(KeyPressed) + ",\"layerDue\":" + std::to_string(LayerDue) +
+           "}";
+    out += ",\"keys\":{\"tab\":" + std::to_string(KeyTab) + ",\"backTab\":" + std::to_string(KeyBackTab) +
+           ",\"space\":" + std::to_string(KeySpace) + ",\"left\":" + std::to_string(KeyLeft) +
+           ",\"right\":" + std::to_string(KeyRight) + ",\"up\":" + std::to_string(KeyUp) +
+           ",\"down\":" + std::to_string(KeyDown) + "}";
     out += ",\"buttons\":[";
     for (int b = 0; b <= 2; ++b)
         out += std::string(b ? "," : "") + "{\"button\":" + std::to_string(b) +
