@@ -6,8 +6,8 @@
 // VENDARIA_RANDOM_SEEDS, its first seed from VENDARIA_RANDOM_FIRST_SEED (1 unless given, so
 // that every build plays the same games); a run of a million events or more on games never
 // played before, by hand:
-//   VENDARIA_RANDOM_FIRST_SEED=$(date +%s) VENDARIA_RANDOM_SEEDS=200 VENDARIA_RANDOM_EVENTS=5000 \
-//       ./build/core_tests --gtest_filter='RandomPlay.*'
+//   export VENDARIA_RANDOM_FIRST_SEED=$(date +%s) VENDARIA_RANDOM_SEEDS=200 VENDARIA_RANDOM_EVENTS=5000
+//   ./build/core_tests --gtest_filter='RandomPlay.*'
 // A printed failure, saved to a file, is played again event by event with
 //   VENDARIA_RANDOM_REPLAY=file ./build/core_tests --gtest_filter='RandomPlay.ReplaysAFailureSavedToAFile'
 #include "random_player.h"
