@@ -1097,6 +1097,27 @@ class ScreenReaderPage(PageCase):
         node = self.b.call("Accessibility.getPartialAXTree", objectId=found["objectId"], fetchRelatives=False)
         return said(node["nodes"][0].get("name", {}).get("value", ""))
 
+    def tabbed(self, back=False):
+        """Tab or Shift+Tab, and what has the focus then. The game takes a key in turn with what
+        it is doing, so the focus may move a moment after the key: what had it before is waited
+        out for a while."""
+        before = self.focused()
+        self.tab(back)
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            now = self.focused()
+            if now != before:
+                return now
+            time.sleep(0.05)
+        return before
+
+    def assert_focused(self, name):
+        """What has the focus becomes `name` within a moment."""
+        deadline = time.monotonic() + 2
+        while self.focused() != name and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(name, self.focused())
+
     def space(self):
         self.b.call("Input.dispatchKeyEvent", type="keyDown", key=" ", code="Space", windowsVirtualKeyCode=32, text=" ")
         self.b.call("Input.dispatchKeyEvent", type="keyUp", key=" ", code="Space", windowsVirtualKeyCode=32)
@@ -1106,29 +1127,28 @@ class ScreenReaderPage(PageCase):
                  "Classic rules"]
         went = []
         for _ in range(len(order) + 1):
-            self.tab()
-            went.append(self.focused())
+            went.append(self.tabbed())
         self.assertEqual(order + order[:1], went, "Tab round the window")
-        self.tab(back=True)
-        self.assertEqual("Classic rules", self.focused())
+        self.assertEqual("Classic rules", self.tabbed(back=True))
         # Space ticks the check box; the arrows move on along the same order, back with Up.
         self.space()
         self.until("pravila", "c.value")
         self.told(("checkbox", "Classic rules", "", True, False))
         self.key("ArrowDown", "ArrowDown", 40)
-        self.assertEqual("2 players", self.focused())
+        self.assert_focused("2 players")
         self.key("ArrowDown", "ArrowDown", 40)
+        self.assert_focused("3 players")
         self.key("ArrowDown", "ArrowDown", 40)
+        self.assert_focused("4 players")
         self.key("ArrowUp", "ArrowUp", 38)
-        self.assertEqual("3 players", self.focused())
+        self.assert_focused("3 players")
         # Space chooses four players: their name boxes join the round.
         self.key("ArrowDown", "ArrowDown", 40)
         self.space()
         self.until("Ime_ID", "c.shown", index=4)
         went = []
         for _ in range(4):
-            self.tab()
-            went.append(self.focused())
+            went.append(self.tabbed())
         self.assertEqual(["Name of player 1", "Name of player 2", "Name of player 3", "Name of player 4"], went)
         # A name box keeps its own keys: Space types a blank there.
         self.select_all()
@@ -1138,8 +1158,7 @@ class ScreenReaderPage(PageCase):
         # buttons and the board are left to the pointer.
         self.click("Pocetak")
         self.until("Baci_kocke", "c.shown && c.usable")
-        self.tab()
-        self.assertIsNone(self.focused())
+        self.assertIsNone(self.tabbed())
 
     # ---- the focus on the canvas ----
 
@@ -1172,15 +1191,15 @@ class ScreenReaderPage(PageCase):
             else:
                 self.assert_near((192, 192, 192), have, 0, what + " without the focus")
         self.assert_near((168, 168, 168), self.pixel(*list_edge), 6, "the list's edge without the focus")
-        self.tab()
-        self.tab()
+        self.tabbed()
+        self.assertEqual("3 players", self.tabbed())
         self.painted()
         for what, (x, y) in places.items():
             self.assert_near(focused[what], self.pixel(x, y), 6, what)
         # The list shows it too; the option button no more.
         for _ in range(4):
-            self.tab()
-        self.assertEqual("Language", self.focused())
+            self.tabbed()
+        self.assert_focused("Language")
         self.painted()
         self.assert_near((38, 112, 158), self.pixel(*list_edge), 6, "the list's edge")
         self.assert_near((192, 192, 192), self.pixel(*places["box line"]), 0, "the box line after the focus left")
