@@ -33,8 +33,7 @@ std::string numbersForThePage(const Form& form) {
            ",\"tick\":" + std::to_string(Tick) + ",\"toolTipDue\":" + std::to_string(ToolTipDue) +
            ",\"ratioChanged\":" + std::to_string(RatioChanged) +
            ",\"pointerCancel\":" + std::to_string(PointerCancel) +
-           ",\"focusLost\":"
- + std::to_string(FocusLost) + ",\"pressed\":" + std::to_string(Pressed) +
+           ",\"focusLost\":" + std::to_string(FocusLost) + ",\"pressed\":" + std::to_string(Pressed) +
            ",\"keyPressed\":" + std::to_string(KeyPressed) + ",\"layerDue\":" + std::to_string(LayerDue) +
            "}";
     out += ",\"keys\":{\"tab\":" + std::to_string(KeyTab) + ",\"backTab\":" + std::to_string(KeyBackTab) +

@@ -23,10 +23,10 @@ enum PageEvent {
     ToolTipDue = 9,
     RatioChanged = 10,
     PointerCancel = 11, // x, y, the browser's button number: the browser took the pointer for its own gesture
-    FocusLost = 12,  // the control's number
-    Pressed = 13,    // the control's number: assistive technology pressed its node
-    KeyPressed = 14, // the focused control's number (-1 none), the key (PageKey)
-    LayerDue = 15,   // the screen reader's layer is to be brought in step with the window
+    FocusLost = 12,     // the control's number
+    Pressed = 13,       // the control's number: assistive technology pressed its node
+    KeyPressed = 14,    // the focused control's number (-1 none), the key (PageKey)
+    LayerDue = 15,      // the screen reader's layer is to be brought in step with the window
 };
 
 // The keys the page hands the game, on the focused control: Tab and Shift+Tab anywhere in the
