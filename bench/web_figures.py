@@ -501,8 +501,8 @@ def main():
             print("  %-48s %5d %12s %12s" % (kind, n, kib(raw), kib(packed)))
         total = [sum(r[i] for r in kinds.values()) for i in range(3)]
         print("  %-48s %5d %12s %12s" % ("together", total[0], mib(total[1]), mib(total[2])))
-        print("  %-48s %5s %12s %12s  at most 3 MiB %s" % ("the whole site as one tar.gz", "", "", mib(whole),
-                                                           "ok" if max(whole, total[2]) <= 3 * MIB else "MISSED"))
+        print("  %-48s %5s %12s %12s  at most 0.8 MiB %s" % ("the whole site as one tar.gz", "", "", mib(whole),
+                                                             "ok" if max(whole, total[2]) <= 0.8 * MIB else "MISSED"))
 
     with SiteServer(args.site) as server:
         url = server.url + "/"

@@ -16,7 +16,7 @@ mergeInto(LibraryManager.library, {
     seen: {},       // the keys of the nodes met in this sync
     saidFresh: true,
     due: 0,         // the timer that brings the layer in step
-    synced: -1e9,   // when it last was
+    synced: -1,     // when it last was (-1: not yet)
     start: function() {
       VZLayer.started = true;
       var layer = document.getElementById('vz-layer');
@@ -167,13 +167,17 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // The window changed: the layer follows at once after a quiet while, and four times a second
-  // while the window keeps changing (a token walking), which is often enough for a listener and
-  // spares the game the work at every step.
+  // The window changed: the layer follows at once after a quiet while, and once a second while
+  // the window keeps changing (a token walking), which is often enough for a listener (what is
+  // worth hearing at once is spoken through the live region) and spares the page the work at
+  // every step. The first time it waits a quarter of a second, so that the window is on the screen
+  // before the layer is built.
   vzm_layer_due__deps: ['$VZLayer'],
   vzm_layer_due: function() {
+    // The keyboard is the layer's from the window's start, before the layer is first built.
+    if (!VZLayer.started) VZLayer.start();
     if (VZLayer.due) return;
-    var wait = Math.max(0, VZLayer.synced + 250 - performance.now());
+    var wait = VZLayer.synced < 0 ? 250 : Math.max(0, VZLayer.synced + 1000 - performance.now());
     VZLayer.due = setTimeout(function() {
       VZLayer.due = 0;
       VZMirror.push([VZMirror.n.events.layerDue]);
