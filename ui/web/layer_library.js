@@ -82,6 +82,15 @@ mergeInto(LibraryManager.library, {
       if (value === null) el.removeAttribute(name);
       else el.setAttribute(name, value);
     },
+    // An element put in its place among its parent's. A move takes the focus from the element
+    // and from what lies in it, so a player who had the focus there keeps it: the layer's first
+    // building moves the name boxes and the list into it, perhaps just after a click on one.
+    move: function(parent, el, before) {
+      var had = document.activeElement;
+      if (!had || had === document.body || !el.contains(had)) had = null;
+      parent.insertBefore(el, before);
+      if (had && document.activeElement !== had) had.focus({preventScroll: true});
+    },
     acts: {button: true, radio: true, checkbox: true, link: true},
     isInput: function(node) {
       return node.r === 'textbox' || node.r === 'combobox';
@@ -136,7 +145,7 @@ mergeInto(LibraryManager.library, {
         var c = VZLayer.element(child);
         if (!c) return;
         VZLayer.seen[child.k] = true;
-        if (el.children[at] !== c) el.insertBefore(c, el.children[at] || null);
+        if (el.children[at] !== c) VZLayer.move(el, c, el.children[at] || null);
         ++at;
         VZLayer.update(c, child, el.vzOrigin);
       });
@@ -158,7 +167,7 @@ mergeInto(LibraryManager.library, {
         delete VZLayer.byKey[k];
         if (el.vzNode && el.vzNode.i >= 0 && VZLayer.byControl[el.vzNode.i] === el) delete VZLayer.byControl[el.vzNode.i];
         if (el.classList.contains('vz-text') || el.classList.contains('vz-list')) {
-          document.getElementById('window').appendChild(el);
+          VZLayer.move(document.getElementById('window'), el, null);
           VZMirror.place(el);
         } else {
           el.remove();
