@@ -11,6 +11,7 @@ import subprocess
 import tempfile
 import time
 
+from player_actions import PlayerActions
 from site_server import free_port
 from websocket import WebSocket
 
@@ -40,7 +41,7 @@ class BiDiError(RuntimeError):
     pass
 
 
-class Firefox:
+class Firefox(PlayerActions):
     def __init__(self, width=1024, height=768, env=None):
         self.profile = tempfile.mkdtemp(prefix="vendaria-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
@@ -156,16 +157,6 @@ class Firefox:
         value = result["result"]
         return json.loads(value["value"]) if value.get("type") == "string" else None
 
-    def wait_for(self, expression, timeout=30, interval=0.05):
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.js(expression)
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise TimeoutError("still not true: " + expression)
-            time.sleep(interval)
-
     def screenshot(self):
         data = self.call("browsingContext.captureScreenshot", context=self.context, origin="viewport")["data"]
         return base64.b64decode(data)
@@ -174,26 +165,7 @@ class Firefox:
         self.pump()
         return [e for e in self.entries if e["level"] in levels]
 
-    # ---- input, as a player gives it ----
+    # ---- input, as a player gives it (the click, keys and chords: player_actions.py) ----
 
     def _actions(self, *sources):
         self.call("input.performActions", context=self.context, actions=list(sources))
-
-    def click(self, x, y):
-        self._actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
-            {"type": "pointerMove", "x": int(round(x)), "y": int(round(y)), "origin": "viewport"},
-            {"type": "pointerDown", "button": 0},
-            {"type": "pointerUp", "button": 0}]})
-
-    def keys(self, keys):
-        """Each key pressed and let go: a character, or a WebDriver key code ("\\ue007" Enter)."""
-        steps = []
-        for k in keys:
-            steps += [{"type": "keyDown", "value": k}, {"type": "keyUp", "value": k}]
-        self._actions({"type": "key", "id": "keyboard", "actions": steps})
-
-    def chord(self, modifier, key):
-        """A key pressed while a modifier is held (Control: "\\ue009")."""
-        self._actions({"type": "key", "id": "keyboard", "actions": [
-            {"type": "keyDown", "value": modifier}, {"type": "keyDown", "value": key},
-            {"type": "keyUp", "value": key}, {"type": "keyUp", "value": modifier}]})

@@ -13,6 +13,7 @@ import time
 import urllib.error
 import urllib.request
 
+from player_actions import PlayerActions
 from site_server import free_port
 
 # Where Debian and Ubuntu put the MiniBrowser of each WebKitGTK API they ship.
@@ -59,7 +60,7 @@ class XServer:
             self.process.wait()
 
 
-class WebKit:
+class WebKit(PlayerActions):
     def __init__(self, width=1024, height=768, env=None):
         binary = find_minibrowser()
         self.x = XServer()
@@ -170,40 +171,11 @@ class WebKit:
             raise WebDriverError("script failed: " + value["failed"][:800])
         return json.loads(value)
 
-    def wait_for(self, expression, timeout=30, interval=0.05):
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.js(expression)
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise TimeoutError("still not true: " + expression)
-            time.sleep(interval)
-
     def screenshot(self):
         return base64.b64decode(self.call("GET", "/screenshot"))
 
-    # ---- input, as a player gives it ----
+    # ---- input, as a player gives it (the click, keys and chords: player_actions.py) ----
 
     def _actions(self, *sources):
         self.call("POST", "/actions", {"actions": list(sources)})
         self.call("DELETE", "/actions")
-
-    def click(self, x, y):
-        self._actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
-            {"type": "pointerMove", "x": int(round(x)), "y": int(round(y)), "origin": "viewport"},
-            {"type": "pointerDown", "button": 0},
-            {"type": "pointerUp", "button": 0}]})
-
-    def keys(self, keys):
-        """Each key pressed and let go: a character, or a WebDriver key code ("\\ue007" Enter)."""
-        steps = []
-        for k in keys:
-            steps += [{"type": "keyDown", "value": k}, {"type": "keyUp", "value": k}]
-        self._actions({"type": "key", "id": "keyboard", "actions": steps})
-
-    def chord(self, modifier, key):
-        """A key pressed while a modifier is held (Control: "\\ue009")."""
-        self._actions({"type": "key", "id": "keyboard", "actions": [
-            {"type": "keyDown", "value": modifier}, {"type": "keyDown", "value": key},
-            {"type": "keyUp", "value": key}, {"type": "keyUp", "value": modifier}]})

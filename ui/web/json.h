@@ -6,8 +6,8 @@
 
 namespace vz::web {
 
-inline std::string quoted(const std::string& s) {
-    std::string out = "\"";
+// The text's characters escaped for a JSON string, appended to `out`.
+inline void appendEscaped(std::string& out, const std::string& s) {
     for (unsigned char ch : s) {
         if (ch == '"' || ch == '\\') {
             out += '\\';
@@ -21,6 +21,11 @@ inline std::string quoted(const std::string& s) {
             out += static_cast<char>(ch);
         }
     }
+}
+
+inline std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    appendEscaped(out, s);
     return out + "\"";
 }
 

@@ -5,6 +5,7 @@
 #include "ui/web/mirror.h"
 
 #include "ui/accessible.h"
+#include "ui/web/json.h"
 
 #include <algorithm>
 #include <charconv>
@@ -86,23 +87,6 @@ void number(std::string& out, double v) {
     }
 }
 
-// A text inside a JSON string, escaped; players' names pass through here.
-void text(std::string& out, const std::string& s) {
-    for (unsigned char ch : s) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
-        } else if (ch < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-}
-
 void field(std::string& out, const char* name, double v) {
     out += name;
     number(out, v);
@@ -120,14 +104,14 @@ void write(const Node& n, std::string_view key, int control, const IdOf& idOf, s
     out += ",\"r\":\"";
     out += ariaRole(n);
     out += "\",\"n\":\"";
-    text(out, n.name);
+    appendEscaped(out, n.name); // players' names pass through here
     // What a node holds beyond its name, read after it: ARIA gives a value to inputs alone, whose
     // own elements show theirs.
     out += "\",\"d\":\"";
     const bool value = !n.value.empty() && n.role != Role::TextBox && n.role != Role::List;
-    if (value) text(out, n.value);
+    if (value) appendEscaped(out, n.value);
     if (value && !n.description.empty()) out += ", ";
-    text(out, n.description);
+    appendEscaped(out, n.description);
     out += '"';
     field(out, ",\"x\":", n.place.x);
     field(out, ",\"y\":", n.place.y);

@@ -15,7 +15,7 @@
 //
 // Its parts: this file's painting and the page's inputs (mirror.cpp), the page's events and keys
 // (events.cpp), tooltips (tooltip.cpp), the screen reader's layer (layer.cpp) and the account of
-// each control that tests and tools read from outside (inspect.cpp).
+// each control that tests and tools read from outside (control_account.cpp).
 #pragma once
 
 #include "ui/control.h"

@@ -1,5 +1,5 @@
-// inspect.cpp: what the page shows of each control, for tests and tools that look at the page
-// from outside (Module.vzControl): read from the model, in the window's logical pixels.
+// control_account.cpp: what the page shows of each control, for tests and tools that look at the
+// page from outside (Module.vzControl): read from the model, in the window's logical pixels.
 #include "ui/web/mirror.h"
 
 #include "ui/pointer.h"
